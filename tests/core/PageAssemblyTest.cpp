@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "TestTemplates.h"
+#include "core/Error.h"
+#include "core/PageAssembly.h"
+#include "core/TextReplace.h"
+
+namespace valedix {
+namespace {
+
+using test::SplitCrLf;
+
+const std::string kStars(53, '*');
+
+std::vector<std::string> TemplateLines(const char* name) { return SplitCrLf(LoadTemplate(name)); }
+
+std::string MessageLine(std::string_view escapedDialog) {
+  return "\t\treturn \"" + kStars + "\\n\\nWAIT -- " + std::string(escapedDialog) +
+         " -- Click CANCEL button Now!\\n\\n" + kStars + "\"";
+}
+
+TPageInputs SamePageInputs(std::string dialog, std::string title, std::string memo) {
+  TPageInputs inputs;
+  inputs.DialogText = std::move(dialog);
+  inputs.SalesPageTitle = std::move(title);
+  inputs.SalesPageMemo = std::move(memo);
+  inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
+  return inputs;
+}
+
+// The assembly exactly as first designed: every substitution searches the whole text built so
+// far. For inputs without "$$$" and a dialog text needing no escape, BuildPage must match it.
+std::string BuildPageBySearching(const TPageInputs& in) {
+  const std::string script = ReplaceFirst(LoadTemplate("JSCODE"), "$$$DIALOG_TEXT$$$",
+                                          ReplaceAll(in.DialogText, "\r\n", "\\n"));
+  std::string divisions =
+      ReplaceFirst(LoadTemplate("SECONDARY_HTML"), "$$$Step_2_SALES_PAGE_CODE$$$", in.SalesPageMemo);
+  std::string newPage = ReplaceFirst(LoadTemplate("STEP4_GEN_RADIOLOW"), "$$$TITLE$$$", in.NewHTMLTitle);
+  newPage = ReplaceFirst(newPage, "$$$BODY$$$", in.NewHTMLBody);
+  divisions = ReplaceFirst(divisions, "$$$SECONDARY_PAGE$$$", in.NewHTML ? newPage : in.CopyOfStep2Html);
+  std::string page = ReplaceFirst(LoadTemplate("RESULT_TEMPLATE"), "$$$TITLE$$$", in.SalesPageTitle);
+  page = ReplaceFirst(page, "$$$TOP_JS_PART$$$", script);
+  return ReplaceFirst(page, "$$$BOTTOM_DIVS_PART$$$", divisions);
+}
+
+TEST(PageAssembly, WorkedExampleLineByLine) {
+  const TPageInputs inputs = SamePageInputs("Wait!\r\nHalf price today", "My Offer", "<p>Buy</p>");
+  ASSERT_EQ(inputs.CopyOfStep2Html.size(), 229u);
+  const std::string page = BuildPage(inputs);
+  ASSERT_EQ(page.size(), 1190u);
+  EXPECT_FALSE(page.ends_with("\r\n"));
+
+  const auto result = TemplateLines("RESULT_TEMPLATE");
+  const auto js = TemplateLines("JSCODE");
+  const auto secondary = TemplateLines("SECONDARY_HTML");
+  const auto radioUp = TemplateLines("STEP4_GEN_RADIOUP");
+  std::vector<std::string> expected(result.begin(), result.begin() + 4);
+  expected.push_back("<title>My Offer</title>");
+  expected.push_back("");
+  expected.insert(expected.end(), js.begin(), js.begin() + 9);
+  expected.push_back(MessageLine("Wait!\\nHalf price today"));
+  expected.insert(expected.end(), js.begin() + 10, js.end());
+  expected.insert(expected.end(), {"", "<body>", "", "<div id=\"MainBody\">", "<p>Buy</p>"});
+  expected.insert(expected.end(), secondary.begin() + 2, secondary.begin() + 8);
+  expected.insert(expected.end(), radioUp.begin(), radioUp.begin() + 4);
+  expected.insert(expected.end(), {"  <title>My Offer</title>", "</head>", "<body>", "<p>Buy</p>",
+                                   "</body>", "</html>", "", "", "</body>", "", "</html>"});
+
+  const auto lines = SplitCrLf(page);
+  ASSERT_EQ(lines.size(), 51u);
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
+TEST(PageAssembly, EmptyInputsWithTheSamePage) {
+  const TPageInputs inputs = SamePageInputs("", "", "");
+  EXPECT_EQ(inputs.CopyOfStep2Html.size(), 211u);
+  const std::string page = BuildPage(inputs);
+  EXPECT_EQ(page.size(), 1131u);
+  const auto lines = SplitCrLf(page);
+  EXPECT_EQ(lines[4], "<title></title>");
+  EXPECT_EQ(lines[15], MessageLine(""));
+  EXPECT_NE(lines[15].find("WAIT --  -- Click"), std::string::npos);
+  EXPECT_EQ(lines[28], "<div id=\"MainBody\">");
+  EXPECT_EQ(lines[29], "");
+  EXPECT_EQ(lines[30], "</div>");
+  EXPECT_EQ(lines[40], "  <title></title>");
+  EXPECT_EQ(lines[43], "");
+  EXPECT_EQ(lines[44], "</body>");
+}
+
+TEST(PageAssembly, EmptyInputsWithANewPageHaveOneMoreEmptyLine) {
+  TPageInputs inputs = SamePageInputs("", "", "");
+  const auto samePage = SplitCrLf(BuildPage(inputs));
+  inputs.NewHTML = true;
+  const std::string page = BuildPage(inputs);
+  EXPECT_EQ(page.size(), 1133u);
+  auto lines = SplitCrLf(page);
+  ASSERT_EQ(lines.size(), samePage.size() + 1);
+  EXPECT_EQ(lines[46], "");
+  lines.erase(lines.begin() + 46);
+  EXPECT_EQ(lines, samePage);
+}
+
+TEST(PageAssembly, InputsOfTheChoiceNotInForceHaveNoEffect) {
+  TPageInputs inputs = SamePageInputs("hi", "T", "B");
+  const std::string samePage = BuildPage(inputs);
+  TPageInputs otherNew = inputs;
+  otherNew.NewHTMLTitle = "ignored title";
+  otherNew.NewHTMLBody = "ignored body";
+  EXPECT_EQ(BuildPage(otherNew), samePage);
+
+  inputs.NewHTML = true;
+  inputs.NewHTMLTitle = "New";
+  inputs.NewHTMLBody = "<p>new</p>";
+  const std::string newPage = BuildPage(inputs);
+  TPageInputs otherPreview = inputs;
+  otherPreview.CopyOfStep2Html = "anything at all";
+  EXPECT_EQ(BuildPage(otherPreview), newPage);
+  EXPECT_NE(newPage.find("  <title>New</title>\r\n</head>\r\n<body>\r\n<p>new</p>\r\n"),
+            std::string::npos);
+}
+
+TEST(PageAssembly, SamePageTakesThePreviewAsTheBoxHoldsIt) {
+  TPageInputs inputs = SamePageInputs("", "T", "B");
+  inputs.CopyOfStep2Html = "stale preview\r\nedited";
+  const std::string page = BuildPage(inputs);
+  EXPECT_NE(page.find("height:500px; position:absolute;'>\r\n\r\n\r\nstale preview\r\nedited\r\n\r\n"
+                      "\r\n</body>"),
+            std::string::npos);
+}
+
+TEST(PageAssembly, FirstMissingTemplateEndsTheBuild) {
+  const struct {
+    std::set<std::string, std::less<>> missing;
+    bool newPage;
+    const char* message;
+  } cases[] = {
+      {{"JSCODE", "SECONDARY_HTML", "STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"}, false,
+       "Resource JSCODE not found"},
+      {{"SECONDARY_HTML", "STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"}, true,
+       "Resource SECONDARY_HTML not found"},
+      {{"STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"}, false, "Resource STEP4_GEN_RADIOLOW not found"},
+      {{"STEP4_GEN_RADIOLOW"}, true, "Resource STEP4_GEN_RADIOLOW not found"},
+      {{"RESULT_TEMPLATE"}, false, "Resource RESULT_TEMPLATE not found"},
+  };
+  for (const auto& c : cases) {
+    TPageInputs inputs;
+    inputs.NewHTML = c.newPage;
+    try {
+      BuildPage(inputs, test::TemplatesWithout(c.missing));
+      ADD_FAILURE() << "no error for " << c.message;
+    } catch (const Error& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+  // The preview's template is not part of the page.
+  EXPECT_NO_THROW(BuildPage(TPageInputs{}, test::TemplatesWithout({"STEP4_GEN_RADIOUP"})));
+  EXPECT_THROW(BuildSamePagePreview(TPageInputs{}, test::TemplatesWithout({"STEP4_GEN_RADIOUP"})),
+               Error);
+}
+
+// Each input holds every token; each must land verbatim where it belongs, and every template
+// token must still be replaced.
+TEST(PageAssembly, TypedTokensAreNeverReplaced) {
+  const std::string allTokens =
+      "$$$DIALOG_TEXT$$$ $$$Step_2_SALES_PAGE_CODE$$$ $$$SECONDARY_PAGE$$$ $$$TITLE$$$ "
+      "$$$BODY$$$ $$$TOP_JS_PART$$$ $$$BOTTOM_DIVS_PART$$$";
+  for (const bool newPage : {false, true}) {
+    TPageInputs inputs;
+    inputs.DialogText = "D " + allTokens;
+    inputs.SalesPageTitle = "ST " + allTokens;
+    inputs.SalesPageMemo = "SM " + allTokens;
+    inputs.NewHTML = newPage;
+    inputs.NewHTMLTitle = "NT " + allTokens;
+    inputs.NewHTMLBody = "NB " + allTokens;
+    inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
+    const std::string page = BuildPage(inputs);
+
+    const auto lines = SplitCrLf(page);
+    EXPECT_EQ(lines[4], "<title>ST " + allTokens + "</title>");
+    EXPECT_EQ(lines[15], MessageLine("D " + allTokens));
+    EXPECT_EQ(lines[29], "SM " + allTokens);
+    if (newPage) {
+      EXPECT_EQ(lines[40], "  <title>NT " + allTokens + "</title>");
+      EXPECT_EQ(lines[43], "NB " + allTokens);
+    } else {
+      EXPECT_EQ(lines[40], "  <title>ST " + allTokens + "</title>");
+      EXPECT_EQ(lines[43], "SM " + allTokens);
+    }
+    // Typed text is the only place "$$$" remains: five inputs reach the page (the preview
+    // carries the sales title and body a second time), each with seven tokens of two marks.
+    size_t marks = 0;
+    for (size_t at = 0; (at = page.find("$$$", at)) != std::string::npos; at += 3) ++marks;
+    EXPECT_EQ(marks, 5u * 7u * 2u) << (newPage ? "new page" : "same page");
+    const size_t behind = newPage ? 213 + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size()
+                                  : inputs.CopyOfStep2Html.size();
+    EXPECT_EQ(page.size(), 920 + inputs.DialogText.size() + inputs.SalesPageTitle.size() +
+                               inputs.SalesPageMemo.size() + behind);
+  }
+}
+
+TEST(PageAssembly, PreviewKeepsTypedTokens) {
+  TPageInputs inputs;
+  inputs.SalesPageTitle = "$$$BODY$$$";
+  inputs.SalesPageMemo = "$$$TITLE$$$";
+  const auto lines = SplitCrLf(BuildSamePagePreview(inputs));
+  EXPECT_EQ(lines[4], "  <title>$$$BODY$$$</title>");
+  EXPECT_EQ(lines[7], "$$$TITLE$$$");
+}
+
+TEST(PageAssembly, DialogTextBecomesAScriptStringShowingWhatWasTyped) {
+  const struct {
+    const char* typed;
+    const char* script;
+  } cases[] = {
+      {"plain text", "plain text"},
+      {"Line one\r\n\r\nLine three", "Line one\\n\\nLine three"},
+      {"ends with a break\r\n", "ends with a break\\n"},
+      {"\r\r\n", "\\r\\n"},
+      {"lone\rCR", "lone\\rCR"},
+      {"lone\nLF", "lone\\nLF"},
+      {"\n\r", "\\n\\r"},
+      {"say \"hi\"", "say \\\"hi\\\""},
+      {"it's", "it's"},
+      {"C:\\path\\", "C:\\\\path\\\\"},
+      {"</script><script>alert(1)</script>", "\\x3C/script>\\x3Cscript>alert(1)\\x3C/script>"},
+      {"<!-- & -->", "\\x3C!-- & -->"},
+      {"tab\there", "tab\there"},
+      {"caf\xe9 \x80 \xff", "caf\xe9 \x80 \xff"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EscapeDialogText(c.typed), c.script) << "typed: " << c.typed;
+    const auto lines = SplitCrLf(BuildPage(SamePageInputs(c.typed, "", "")));
+    EXPECT_EQ(lines[15], MessageLine(c.script)) << "typed: " << c.typed;
+  }
+}
+
+TEST(PageAssembly, OtherInputsAndHighBytesGoInUnchanged) {
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b) everyByte += static_cast<char>(b == '$' ? 'x' : b);
+  TPageInputs inputs = SamePageInputs("", everyByte, "<b>\"&'\\</b>" + everyByte);
+  inputs.NewHTML = true;
+  inputs.NewHTMLTitle = everyByte;
+  inputs.NewHTMLBody = everyByte;
+  const std::string page = BuildPage(inputs);
+  EXPECT_NE(page.find("<title>" + everyByte + "</title>"), std::string::npos);
+  EXPECT_NE(page.find("  <title>" + everyByte + "</title>"), std::string::npos);
+  EXPECT_NE(page.find("<div id=\"MainBody\">\r\n<b>\"&'\\</b>" + everyByte), std::string::npos);
+  EXPECT_NE(page.find("charset=ISO-8859-1"), std::string::npos);
+}
+
+// For inputs with no "$$$" and a dialog needing no escape, the page is byte for byte the one the
+// search-everything assembly gives, and its length follows the size rule.
+TEST(PageAssembly, MatchesSearchingAssemblyWhenNoInputHoldsATokenMark) {
+  std::mt19937 random(20261222);
+  const auto randomText = [&random](bool forDialog) {
+    std::string text;
+    const size_t length = random() % 40;
+    while (text.size() < length) {
+      const int pick = random() % 10;
+      if (pick == 0) {
+        text += "\r\n";
+      } else if (pick == 1) {
+        text += '$';
+      } else {
+        char c = static_cast<char>(random() % 256);
+        if (c == '$') c = 'd';
+        if (forDialog && (c == '\r' || c == '\n' || c == '\\' || c == '"' || c == '<')) c = '.';
+        text += c;
+      }
+    }
+    while (text.find("$$$") != std::string::npos) text.replace(text.find("$$$"), 3, "$x$");
+    return text;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    TPageInputs in;
+    in.DialogText = randomText(true);
+    in.SalesPageTitle = randomText(false);
+    in.SalesPageMemo = randomText(false);
+    in.NewHTML = random() % 2;
+    in.NewHTMLTitle = randomText(false);
+    in.NewHTMLBody = randomText(false);
+    in.CopyOfStep2Html = random() % 2 ? BuildSamePagePreview(in) : randomText(false);
+    const std::string page = BuildPage(in);
+    ASSERT_EQ(page, BuildPageBySearching(in)) << "case " << i;
+    const size_t behind = in.NewHTML ? 213 + in.NewHTMLTitle.size() + in.NewHTMLBody.size()
+                                     : in.CopyOfStep2Html.size();
+    ASSERT_EQ(page.size(), 920 + in.DialogText.size() + in.SalesPageTitle.size() +
+                               in.SalesPageMemo.size() + behind);
+    ASSERT_EQ(BuildSamePagePreview(in).size(),
+              211 + in.SalesPageTitle.size() + in.SalesPageMemo.size());
+  }
+}
+
+}  // namespace
+}  // namespace valedix

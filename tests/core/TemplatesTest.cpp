@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TestTemplates.h"
+#include "core/Error.h"
+#include "core/Templates.h"
+
+namespace valedix {
+namespace {
+
+struct TemplateShape {
+  const char* name;
+  size_t size;
+  size_t lines;
+  bool endsWithLineEnd;
+};
+
+void PrintTo(const TemplateShape& shape, std::ostream* os) { *os << shape.name; }
+
+class TemplateBytes : public testing::TestWithParam<TemplateShape> {};
+
+TEST_P(TemplateBytes, HaveTheirSizeLinesAndEnding) {
+  const TemplateShape& shape = GetParam();
+  const std::string text = LoadTemplate(shape.name);
+  EXPECT_EQ(text.size(), shape.size);
+
+  size_t crLf = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\r') {
+      ASSERT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "lone CR at " << i;
+      ++crLf;
+      ++i;
+    } else {
+      ASSERT_TRUE(c == '\t' || (c >= 32 && c <= 126)) << "byte " << int(c) << " at " << i;
+    }
+  }
+  EXPECT_EQ(crLf, shape.endsWithLineEnd ? shape.lines : shape.lines - 1);
+  EXPECT_EQ(text.ends_with("\r\n"), shape.endsWithLineEnd);
+  if (!shape.endsWithLineEnd) {
+    EXPECT_EQ(text.back(), '>');
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TemplateBytes,
+                         testing::Values(TemplateShape{"JSCODE", 583, 19, false},
+                                         TemplateShape{"SECONDARY_HTML", 192, 9, true},
+                                         TemplateShape{"STEP4_GEN_RADIOLOW", 234, 10, true},
+                                         TemplateShape{"STEP4_GEN_RADIOUP", 232, 10, false},
+                                         TemplateShape{"RESULT_TEMPLATE", 260, 15, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Templates, JsCodeHasTabsOnlyOnLinesFiveToEleven) {
+  const auto lines = test::SplitCrLf(LoadTemplate("JSCODE"));
+  ASSERT_EQ(lines.size(), 19u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const bool hasTab = lines[i].find('\t') != std::string::npos;
+    EXPECT_EQ(hasTab, i >= 4 && i <= 10) << "line " << i + 1;
+  }
+  EXPECT_EQ(lines[9].size(), 178u);
+  EXPECT_TRUE(lines[18] == "</SCRIPT>");
+}
+
+TEST(Templates, RadioUpIsRadioLowWithoutItsFinalLineEnd) {
+  const std::string low = LoadTemplate("STEP4_GEN_RADIOLOW");
+  EXPECT_EQ(LoadTemplate("STEP4_GEN_RADIOUP"), low.substr(0, 232));
+}
+
+TEST(Templates, EveryDollarBelongsToOneTokenOccurringOnce) {
+  const std::pair<const char*, std::vector<std::string>> tokens[] = {
+      {"JSCODE", {"$$$DIALOG_TEXT$$$"}},
+      {"SECONDARY_HTML", {"$$$Step_2_SALES_PAGE_CODE$$$", "$$$SECONDARY_PAGE$$$"}},
+      {"STEP4_GEN_RADIOLOW", {"$$$TITLE$$$", "$$$BODY$$$"}},
+      {"STEP4_GEN_RADIOUP", {"$$$TITLE$$$", "$$$BODY$$$"}},
+      {"RESULT_TEMPLATE", {"$$$TITLE$$$", "$$$TOP_JS_PART$$$", "$$$BOTTOM_DIVS_PART$$$"}},
+  };
+  for (const auto& [name, names] : tokens) {
+    const std::string text = LoadTemplate(name);
+    size_t dollars = 0;
+    for (const std::string& token : names) {
+      const size_t at = text.find(token);
+      ASSERT_NE(at, std::string::npos) << name << " lacks " << token;
+      EXPECT_EQ(text.find(token, at + 1), std::string::npos) << token << " twice in " << name;
+      dollars += 6;
+    }
+    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '$')), dollars) << name;
+  }
+}
+
+TEST(Templates, EachLoadIsAFreshCopy) {
+  std::string first = LoadTemplate("JSCODE");
+  first[0] = 'X';
+  EXPECT_EQ(LoadTemplate("JSCODE")[0], '<');
+}
+
+TEST(Templates, UnknownNameFailsWithItsName) {
+  for (const char* name : {"jscode", "NO_SUCH", ""}) {
+    try {
+      LoadTemplate(name);
+      ADD_FAILURE() << "no error for '" << name << "'";
+    } catch (const Error& error) {
+      EXPECT_EQ(std::string(error.what()), "Resource " + std::string(name) + " not found");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace valedix
