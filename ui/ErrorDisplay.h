@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace valedix {
+
+// The message as the error display shows it: a full stop is added when the last byte sorts
+// after ".", so "Stream write error" gets one and "Done!" or "Really?" keep theirs.
+std::string WithFullStop(std::string_view message);
+
+// The default error display: a critical message box titled with the application's display name,
+// with an OK button. The message is UTF-8.
+void ShowError(QWidget* parent, std::string_view message);
+
+// Runs one of our handlers on behalf of Qt. Qt's frames must never see an exception, so every
+// failure ends here, in the error display, and the program goes on.
+void RunGuarded(QWidget* parent, const std::function<void()>& handler);
+
+}  // namespace valedix

@@ -1,0 +1,55 @@
+#include "uAbout.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ErrorDisplay.h"
+#include "LinkSettings.h"
+#include "OpenUrl.h"
+#include "ui_uAbout.h"
+
+namespace valedix {
+
+TAboutBox* AboutBox = nullptr;
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TAboutBox>()) {
+  ui->setupUi(this);
+  setFixedSize(size());
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+
+  QPalette link = ui->Link->palette();
+  link.setColor(QPalette::WindowText, link.color(QPalette::Link));
+  ui->Link->setPalette(link);
+  for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+
+  connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ui->Link, &TClickLabel::clicked, this, [this] { RunGuarded(this, [this] { LinkClick(); }); });
+  RunGuarded(this, [this] { FormCreate(); });
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::FormCreate() {
+  const std::string_view caption = UpToFirstZero(AboutLinkCaption);
+  ui->Link->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+  ui->Link->adjustSize();
+  ui->Link->move(CentredLeft(width(), ui->Link->width()), ui->Link->y());
+}
+
+void TAboutBox::LinkClick() { OpenURL(this, AboutURL); }
+
+void TAboutBox::CentreOnScreen() {
+  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  // The frame is known only once the box has been shown; before that, centre the client area.
+  const QSize outer = frameGeometry().size().expandedTo(size());
+  move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+}  // namespace valedix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
+
+namespace valedix {
+
+// The About box: picture, product name, version, the maker's notice and a link to its site.
+// Created once, hidden, after the main window; every showing starts centred on the screen.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+  ~TAboutBox() override;
+
+  Ui::TAboutBox& Controls() { return *ui; }
+
+  void CentreOnScreen();
+
+ private:
+  void FormCreate();
+  void LinkClick();
+
+  std::unique_ptr<Ui::TAboutBox> ui;
+};
+
+// The link's left edge that centres a caption `width` pixels wide on the box; the division
+// truncates toward zero, so a caption wider than the box gets a slightly negative edge.
+constexpr int CentredLeft(int clientWidth, int width) { return (clientWidth - width) / 2; }
+
+extern TAboutBox* AboutBox;
+
+}  // namespace valedix
