@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "ErrorDisplay.h"
 #include "LinkSettings.h"
@@ -47,8 +48,10 @@ void TAboutBox::LinkClick() { OpenURL(this, AboutURL); }
 void TAboutBox::CentreOnScreen() {
   QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen->availableGeometry();
-  // The frame is known only once the box has been shown; before that, centre the client area.
-  const QSize outer = frameGeometry().size().expandedTo(size());
+  // Centre the whole window, frame included, as far as the platform has told its frame's size.
+  create();
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize outer = size().grownBy(frame);
   move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 

@@ -1,0 +1,134 @@
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "LinkSettings.h"
+#include "UiTestSupport.h"
+#include "ui_uAbout.h"
+#include "ui_uMain.h"
+
+using namespace valedix;
+
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void Open(const QUrl& url) { opened.append(url); }
+};
+
+class AboutBoxTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::ProgramWindows> m_windows;
+
+  // Opens the box with the About button, lets `act` look at it, and closes it with `close`.
+  void WithAboutBox(const std::function<void(TAboutBox*)>& act,
+                    const std::function<void(TAboutBox*)>& close) {
+    test::WhenModal<TAboutBox>([&](TAboutBox* box) {
+      act(box);
+      close(box);
+    });
+    QTest::mouseClick(m_windows->mainForm->Controls().Button9, Qt::LeftButton);
+  }
+  static QPoint ScreenCentreFor(QWidget* box) {
+    const QPoint centre = box->screen()->availableGeometry().center();
+    return centre - QPoint(box->frameGeometry().width() / 2, box->frameGeometry().height() / 2);
+  }
+
+ private slots:
+  void init() {
+    m_windows = std::make_unique<test::ProgramWindows>();
+    QVERIFY(m_windows->Show());
+  }
+  void cleanup() { m_windows.reset(); }
+
+  void IsCreatedHiddenWithItsDesign() {
+    TAboutBox* box = AboutBox;
+    QVERIFY(box && !box->isVisible());
+    QCOMPARE(box->windowTitle(), QString("About"));
+    QCOMPARE(box->size(), QSize(327, 249));
+    QCOMPARE(box->minimumSize(), box->maximumSize());
+    QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    Ui::TAboutBox& ui = box->Controls();
+    QCOMPARE(ui.ProductName->text(), QString("Valedix"));
+    QCOMPARE(ui.Version->text(), QString("Version 1.0"));
+    QCOMPARE(ui.Label3->text(), QString("Brought to you by:"));
+    QCOMPARE(ui.ProgramIcon->geometry(), QRect(12, 16, 80, 80));
+    QCOMPARE(ui.OKButton->geometry(), QRect(127, 212, 75, 25));
+    QVERIFY(ui.OKButton->isDefault());
+    QCOMPARE(ui.Link->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(ui.Link->font().underline());
+    QCOMPARE(ui.Link->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::Link));
+    // Product name and version share one centre; the notice lines sit near the box's middle.
+    QVERIFY(qAbs(ui.ProductName->geometry().center().x() - ui.Version->geometry().center().x()) <= 2);
+    for (QLabel* line : std::initializer_list<QLabel*>{ui.YearLabel, ui.Label1, ui.Label2,
+                                                       ui.Label3, ui.Link}) {
+      QVERIFY2(qAbs(line->x() + line->width() / 2 - 163) <= 6, qPrintable(line->objectName()));
+    }
+  }
+
+  void LinkShowsTheCaptionUpToItsFirstZeroCentred() {
+    Ui::TAboutBox& ui = AboutBox->Controls();
+    QCOMPARE(AboutLinkCaption.size(), kAboutLinkCaptionCapacity);
+    const QString caption = QString::fromStdString(std::string(UpToFirstZero(AboutLinkCaption)));
+    QVERIFY(!caption.isEmpty() && !caption.contains(QChar(0)));
+    QCOMPARE(ui.Link->text(), caption);
+    QCOMPARE(ui.Link->width(), ui.Link->sizeHint().width());
+    QCOMPARE(ui.Link->x(), CentredLeft(327, ui.Link->width()));
+    QCOMPARE(ui.Link->y(), 176);
+  }
+
+  void CentringTruncatesTowardZero_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("left");
+    QTest::newRow("design caption") << 135 << 96;
+    QTest::newRow("one wider") << 136 << 95;
+    QTest::newRow("wider than the box") << 330 << -1;
+    QTest::newRow("much wider") << 400 << -36;
+  }
+  void CentringTruncatesTowardZero() {
+    QFETCH(int, width);
+    QFETCH(int, left);
+    QCOMPARE(CentredLeft(327, width), left);
+  }
+
+  void ShowsCentredEveryTimeAndOkCloses() {
+    QPoint firstPos;
+    WithAboutBox(
+        [&](TAboutBox* box) {
+          QCOMPARE(QApplication::focusWidget(), box->Controls().OKButton);
+          firstPos = box->pos();
+          QCOMPARE(firstPos, ScreenCentreFor(box));
+          box->move(10, 10);  // the user drags it aside
+        },
+        [](TAboutBox* box) { QTest::mouseClick(box->Controls().OKButton, Qt::LeftButton); });
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
+
+    WithAboutBox([&](TAboutBox* box) { QCOMPARE(box->pos(), firstPos); },
+                 [](TAboutBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
+  }
+
+  void LinkOpensTheMakersSite() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "Open");
+    QDesktopServices::setUrlHandler("http", &catcher, "Open");
+    WithAboutBox([](TAboutBox* box) { QTest::mouseClick(box->Controls().Link, Qt::LeftButton); },
+                 [](TAboutBox* box) { box->close(); });
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    QCOMPARE(catcher.opened,
+             QList<QUrl>{QUrl(QString::fromStdString(std::string(UpToFirstZero(AboutURL))))});
+    QCOMPARE(AboutURL.size(), kAboutURLCapacity);
+  }
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "AboutBoxTest.moc"

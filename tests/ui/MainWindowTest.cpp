@@ -1,0 +1,371 @@
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "LinkSettings.h"
+#include "StepPanel.h"
+#include "TextBoundary.h"
+#include "UiTestSupport.h"
+#include "core/PageAssembly.h"
+#include "ui_uMain.h"
+
+using namespace valedix;
+
+// Receives the addresses the program asks the desktop to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void Open(const QUrl& url) { opened.append(url); }
+};
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::ProgramWindows> m_windows;
+  TMainForm* m_form = nullptr;
+  Ui::TMainForm* ui = nullptr;
+
+  void ClickNext(int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(ui->NextButton, Qt::LeftButton);
+  }
+  void ClickBack(int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(ui->BackButton, Qt::LeftButton);
+  }
+  std::vector<QWidget*> VisiblePanels() const {
+    std::vector<QWidget*> visible;
+    for (QWidget* panel : {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5}) {
+      if (panel->isVisible()) visible.push_back(panel);
+    }
+    return visible;
+  }
+
+ private slots:
+  void init() {
+    m_windows = std::make_unique<test::ProgramWindows>();
+    m_form = m_windows->mainForm.get();
+    ui = &m_form->Controls();
+    QVERIFY(m_windows->Show());
+  }
+  void cleanup() {
+    ui = nullptr;
+    m_form = nullptr;
+    m_windows.reset();
+  }
+
+  void StartsAtStepOneWithTheSamePagePreview() {
+    QCOMPARE(m_form->CurrentStep(), 1);
+    QCOMPARE(VisiblePanels(), std::vector<QWidget*>{ui->Panel1});
+    QVERIFY(!ui->BackButton->isEnabled());
+    QVERIFY(ui->NextButton->isEnabled());
+    QCOMPARE(ui->NextButton->text(), QString("Next >"));
+    const QList<TStepPanel*> panels = {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5};
+    for (int n = 1; n <= 5; ++n) QCOMPARE(panels[n - 1]->Caption(), QString("Step %1.").arg(n));
+    QCOMPARE(QApplication::focusWidget(), ui->DialogText);
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QString("Valedix"));
+    QCOMPARE(m_form->windowTitle(), QString("Valedix"));
+    QVERIFY(ui->SameHTML->isChecked());
+    QCOMPARE(m_form->Text(Control::CopyOfStep2Html), BuildSamePagePreview(TPageInputs{}));
+    QVERIFY(!ui->CopyOfStep2Html->isEnabled());
+    QCOMPARE(ui->CopyOfStep2Html->palette().color(QPalette::Disabled, QPalette::Base),
+             QApplication::palette().color(QPalette::Button));
+    QVERIFY(ui->UnitedOutput->isEnabled() && !ui->UnitedOutput->isReadOnly());
+  }
+
+  void WindowIsFixedInSizeAndPlace() {
+    QCOMPARE(m_form->size(), QSize(729, 503));
+    QCOMPARE(m_form->minimumSize(), QSize(729, 503));
+    QCOMPARE(m_form->maximumSize(), QSize(729, 503));
+    QCOMPARE(m_form->pos(), QPoint(296, 262));
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(m_form->font().family(), QString("Arial"));
+    QCOMPARE(m_form->font().pointSize(), 8);
+  }
+
+  void ControlsMatchTheDesign_data() {
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const char* parent, QRect rect, const char* text = "") {
+      QTest::newRow(name) << QString(parent) << rect << QString(text);
+    };
+    row("Banner", "TMainForm", {16, 456, 539, 40});
+    row("BGImage", "TMainForm", {576, 8, 41, 25});
+    for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}) {
+      row(panel, "TMainForm", {16, 40, 697, 409});
+    }
+    row("BackButton", "TMainForm", {564, 456, 75, 25}, "< Back");
+    row("NextButton", "TMainForm", {638, 456, 75, 25}, "Next >");
+    row("Button6", "TMainForm", {176, 12, 89, 25}, "Instructions");
+    row("Button7", "TMainForm", {272, 12, 89, 25}, "Support");
+    row("Button8", "TMainForm", {368, 12, 89, 25}, "Upgrade");
+    row("Button9", "TMainForm", {464, 12, 85, 25}, "About");
+    row("Label8", "Panel2", {104, 176, 489, 14},
+        "Copy and paste the title of your main HTML sales page from between the <title> and "
+        "</title> tags here:");
+    row("SalesPageTitle", "Panel2", {104, 192, 481, 22});
+    row("Label2", "Panel1", {128, 104, 409, 28},
+        "Enter the text here that you wish to show in the initial popup box. This is text only so "
+        "there is no formatting except line brakes");
+    row("DialogText", "Panel1", {128, 144, 417, 169});
+    row("Label4", "Panel4", {240, 32, 190, 14}, "Please select one of the options below:");
+    row("Label1", "Panel4", {104, 128, 180, 14}, "Place your new HTML page title here:");
+    row("Label6", "Panel4", {104, 176, 188, 14}, "Place your new HTML page body here:");
+    row("CopyOfStep2Html", "Panel4", {104, 128, 481, 257});
+    row("SameHTML", "Panel4", {96, 72, 441, 17},
+        "Select this option if you wish your same html page to remain behind the popup");
+    row("NewHTML", "Panel4", {96, 96, 441, 17},
+        "Select this if you wish to have new HTML load on the page behind your exit popup");
+    row("NewHTMLTitle", "Panel4", {104, 144, 481, 22});
+    row("NewHTMLBody", "Panel4", {104, 192, 481, 193});
+    row("Label5", "Panel3", {24, 24, 629, 28},
+        "Copy and paste everything from between the <body> and </body> tags of your main sales "
+        "page. This can be any HTML you want just as you would with any other web page.");
+    row("SalesPageMemo", "Panel3", {24, 96, 649, 297});
+    row("Button3", "Panel3", {24, 64, 97, 25}, "Clear text box");
+    row("Button4", "Panel3", {128, 64, 145, 25}, "Paste from Clipboard");
+    row("Label3", "Panel5", {16, 32, 659, 28},
+        "Use the \"Copy to Clipboard\" button to copy all code and then paste it into your "
+        "favorite HTML editor. You can also use the \"Save to HTML File...\" button to simply save "
+        "the entire page which you can then upload to your server.");
+    row("Button2", "Panel5", {208, 376, 131, 25}, "Copy to Clipboard");
+    row("UnitedOutput", "Panel5", {16, 72, 665, 297});
+    row("Button5", "Panel5", {344, 376, 129, 25}, "Save to HTM file...");
+  }
+  void ControlsMatchTheDesign() {
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    auto* control = m_form->findChild<QWidget*>(QTest::currentDataTag());
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      // Labels size themselves to their captions, so only the design's size is approximate.
+      QCOMPARE(label->text(), text);
+      QVERIFY2(qAbs(label->width() - geometry.width()) <= geometry.width() / 40 + 2,
+               qPrintable(QString::number(label->width())));
+      QVERIFY2(qAbs(label->height() - geometry.height()) <= 2,
+               qPrintable(QString::number(label->height())));
+      return;
+    }
+    QCOMPARE(control->size(), geometry.size());
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      QCOMPARE(button->text(), text);
+      QVERIFY(!button->text().contains('&'));  // no keyboard accelerators
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+      QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+      QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+      QVERIFY(memo->tabChangesFocus());
+      const bool scrolls = memo != ui->CopyOfStep2Html && memo != ui->NewHTMLBody;
+      QCOMPARE(memo->verticalScrollBarPolicy(),
+               scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    }
+  }
+
+  void TopButtonsUseTheLargerFont() {
+    for (QPushButton* button : {ui->Button6, ui->Button7, ui->Button8, ui->Button9}) {
+      QCOMPARE(button->font().pointSize(), 10);
+    }
+    QCOMPARE(ui->BackButton->font().pointSize(), 8);
+  }
+
+  void TabMovesThroughTheVisibleControlsInDesignOrder() {
+    // At step 1 Back is disabled and the other panels hidden, so Tab goes from the dialog text
+    // to Next, then along the top, and back round.
+    const QList<QWidget*> order = {ui->NextButton, ui->Button6, ui->Button7, ui->Button8,
+                                   ui->Button9, ui->DialogText};
+    for (QWidget* next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // Tab is never typed into a multi-line box.
+    QCOMPARE(m_form->Text(Control::DialogText), std::string());
+  }
+
+  void StepsForwardAndBack() {
+    for (int step = 2; step <= 5; ++step) {
+      ClickNext();
+      QCOMPARE(m_form->CurrentStep(), step);
+      QCOMPARE(VisiblePanels().size(), size_t(1));
+      QCOMPARE(ui->NextButton->text(), QString(step == 4 ? "Produce >" : "Next >"));
+    }
+    QVERIFY(!ui->NextButton->isEnabled());
+    ClickBack(4);
+    QCOMPARE(m_form->CurrentStep(), 1);
+    QVERIFY(!ui->BackButton->isEnabled());
+  }
+
+  void TypedInputsBecomeTheFinishedPage() {
+    QTest::keyClicks(ui->DialogText, "Wait!");
+    QTest::keyClick(ui->DialogText, Qt::Key_Return);
+    test::TypeText(ui->DialogText, QString::fromUtf8("Caf\u00e9 \u20ac5 \u201cnow\u201d \U0001F525"));
+    ClickNext();
+    test::TypeText(ui->SalesPageTitle, QString::fromUtf8("My Offer \u2014 today"));
+    ClickNext();
+    QTest::keyClicks(ui->SalesPageMemo, "<p>Buy</p>");
+    QTest::keyClick(ui->SalesPageMemo, Qt::Key_Return);
+    QTest::keyClicks(ui->SalesPageMemo, "<p>Now</p>");
+    ClickNext(2);
+    QCOMPARE(m_form->CurrentStep(), 5);
+
+    TPageInputs expected;
+    expected.DialogText = "Wait!\r\nCaf\xe9 \x80" "5 \x93now\x94 &#128293;";
+    expected.SalesPageTitle = "My Offer \x97 today";
+    expected.SalesPageMemo = "<p>Buy</p>\r\n<p>Now</p>";
+    expected.CopyOfStep2Html = BuildSamePagePreview(expected);
+    QCOMPARE(m_form->Text(Control::DialogText), expected.DialogText);
+    QCOMPARE(m_form->Text(Control::CopyOfStep2Html), expected.CopyOfStep2Html);
+    QCOMPARE(m_form->Text(Control::UnitedOutput), BuildPage(expected));
+  }
+
+  void NewPageChoiceShowsItsInputsAndFeedsThePage() {
+    ClickNext(3);
+    QVERIFY(ui->CopyOfStep2Html->isVisible());
+    QVERIFY(!ui->NewHTMLTitle->isVisible());
+    QTest::mouseClick(ui->NewHTML, Qt::LeftButton);
+    QVERIFY(ui->NewHTML->isChecked());
+    for (QWidget* shown : std::initializer_list<QWidget*>{ui->NewHTMLTitle, ui->NewHTMLBody,
+                                                          ui->Label1, ui->Label6}) {
+      QVERIFY(shown->isVisible());
+    }
+    QVERIFY(!ui->CopyOfStep2Html->isVisible());
+    QTest::keyClicks(ui->NewHTMLTitle, "Second");
+    QTest::keyClicks(ui->NewHTMLBody, "<p>Behind</p>");
+    ClickNext();
+    const std::string page = m_form->Text(Control::UnitedOutput);
+    QVERIFY(page.find("  <title>Second</title>\r\n</head>\r\n<body>\r\n<p>Behind</p>\r\n") !=
+            std::string::npos);
+
+    // Choosing the same page again rebuilds the preview from the current title and body.
+    ClickBack();
+    QTest::mouseClick(ui->SameHTML, Qt::LeftButton);
+    QVERIFY(ui->CopyOfStep2Html->isVisible() && !ui->NewHTMLTitle->isVisible());
+    QCOMPARE(m_form->Text(Control::CopyOfStep2Html), BuildSamePagePreview(TPageInputs{}));
+  }
+
+  void ClickingTheChosenOptionRunsNothing() {
+    ClickNext(3);
+    ui->CopyOfStep2Html->setEnabled(true);  // a mark that NewHTMLClick would undo
+    QTest::mouseClick(ui->SameHTML, Qt::LeftButton);
+    QVERIFY(ui->SameHTML->isChecked());
+    QVERIFY(ui->CopyOfStep2Html->isEnabled());
+  }
+
+  void ReenteringStepFiveKeepsAnUneditedBoxAndReplacesAnEditedOne() {
+    QTest::keyClicks(ui->DialogText, "Hello");
+    ClickNext(4);
+    QTextCursor cursor = ui->UnitedOutput->textCursor();
+    cursor.setPosition(100);
+    cursor.setPosition(120, QTextCursor::KeepAnchor);
+    ui->UnitedOutput->setTextCursor(cursor);
+    ui->UnitedOutput->verticalScrollBar()->setValue(3);
+    ClickBack();
+    ClickNext();
+    QCOMPARE(ui->UnitedOutput->textCursor().anchor(), 100);
+    QCOMPARE(ui->UnitedOutput->textCursor().position(), 120);
+    QCOMPARE(ui->UnitedOutput->verticalScrollBar()->value(), 3);
+
+    const std::string built = m_form->Text(Control::UnitedOutput);
+    ui->UnitedOutput->moveCursor(QTextCursor::End);
+    QTest::keyClicks(ui->UnitedOutput, "edited");
+    QVERIFY(m_form->Text(Control::UnitedOutput) != built);
+    ClickBack();
+    ClickNext();
+    QCOMPARE(m_form->Text(Control::UnitedOutput), built);
+  }
+
+  void MultiLineBoxReadsWithCrLfAndNothingAfterTheLastLine() {
+    QCOMPARE(m_form->Text(Control::DialogText), std::string());
+    QTest::keyClicks(ui->DialogText, "one");
+    QTest::keyClick(ui->DialogText, Qt::Key_Return);
+    QTest::keyClick(ui->DialogText, Qt::Key_Return);
+    test::TypeText(ui->DialogText, QString("three ") + QChar(0xA0) + "x");
+    QCOMPARE(m_form->Text(Control::DialogText), std::string("one\r\n\r\nthree \xA0x"));
+    // Long lines wrap on screen only.
+    ui->DialogText->clear();
+    QTest::keyClicks(ui->DialogText, QString(300, 'w'));
+    QCOMPARE(m_form->Text(Control::DialogText), std::string(300, 'w'));
+  }
+
+  void CopyPutsTheEditedPageOnTheClipboard() {
+    ClickNext(4);
+    ui->UnitedOutput->moveCursor(QTextCursor::End);
+    test::TypeText(ui->UnitedOutput, QString::fromUtf8("\u00e9dit"));
+    QTest::mouseClick(ui->Button2, Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(ToCodePage(copied), m_form->Text(Control::UnitedOutput));
+    QVERIFY(copied.endsWith(QString::fromUtf8("</html>\u00e9dit")));
+    QVERIFY(copied.contains("\r\n"));
+
+    ui->UnitedOutput->clear();
+    QTest::mouseClick(ui->Button2, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+  }
+
+  void PasteReplacesTheSalesPageWithTheClipboardText() {
+    ClickNext(2);
+    QTest::keyClicks(ui->SalesPageMemo, "old text");
+    QGuiApplication::clipboard()->setText("<h1>Offer</h1>\r\n<p>\u00e9</p>");
+    QTest::mouseClick(ui->Button4, Qt::LeftButton);
+    QCOMPARE(m_form->Text(Control::SalesPageMemo), std::string("<h1>Offer</h1>\r\n<p>\xe9</p>"));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(ui->Button4, Qt::LeftButton);
+    QCOMPARE(m_form->Text(Control::SalesPageMemo), std::string());
+  }
+
+  void ClearEmptiesTheSalesPage() {
+    ClickNext(2);
+    QTest::keyClicks(ui->SalesPageMemo, "text");
+    QTest::mouseClick(ui->Button3, Qt::LeftButton);
+    QCOMPARE(m_form->Text(Control::SalesPageMemo), std::string());
+    QTest::mouseClick(ui->Button3, Qt::LeftButton);
+    QCOMPARE(m_form->Text(Control::SalesPageMemo), std::string());
+  }
+
+  void LinksOpenTheirAddresses() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "Open");
+    QDesktopServices::setUrlHandler("http", &catcher, "Open");
+    QTest::mouseClick(ui->Banner, Qt::LeftButton);
+    QTest::mouseClick(ui->Button8, Qt::LeftButton);
+    QTest::mouseClick(ui->Button6, Qt::LeftButton);
+    QTest::mouseClick(ui->Button7, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+
+    const QUrl upgrade(QString::fromStdString(std::string(UpToFirstZero(UpgradeURL))));
+    QCOMPARE(catcher.opened.size(), 4);
+    QCOMPARE(catcher.opened[0], upgrade);
+    QCOMPARE(catcher.opened[1], upgrade);
+    QCOMPARE(catcher.opened[2], QUrl(QString::fromStdString(InstructionsURL())));
+    QCOMPARE(catcher.opened[3], QUrl(QString::fromStdString(SupportURL())));
+    QVERIFY(catcher.opened[2].path().endsWith("/tutorials.html"));
+    QVERIFY(catcher.opened[3].path().endsWith("/support.html"));
+  }
+
+  void BannerAloneShowsTheHandPointer() {
+    QCOMPARE(ui->Banner->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(m_form->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void FindPanelIgnoresTheCaseOfAsciiLetters() {
+    QCOMPARE(m_form->FindPanel("pAnEl3"), ui->Panel3);
+    QCOMPARE(m_form->FindPanel("Panel6"), nullptr);
+    QCOMPARE(m_form->FindPanel("DialogText"), nullptr);  // found, but not a step panel
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

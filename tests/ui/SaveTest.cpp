@@ -1,0 +1,301 @@
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "ErrorDisplay.h"
+#include "SaveFile.h"
+#include "TextBoundary.h"
+#include "UiTestSupport.h"
+#include "core/Error.h"
+#include "ui_uMain.h"
+
+using namespace valedix;
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Runs `work` in a child process, which may limit itself without touching the test, and returns
+// the message of the Error it threw, or "saved".
+QByteArray MessageFromChild(const std::function<void()>& work) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return "<no pipe>";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    std::string message = "saved";
+    try {
+      work();
+    } catch (const Error& error) {
+      message = error.what();
+    }
+    (void)!::write(pipeEnds[1], message.data(), message.size());
+    ::_exit(0);
+  }
+  ::close(pipeEnds[1]);
+  QByteArray message;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+  ::close(pipeEnds[0]);
+  ::waitpid(child, nullptr, 0);
+  return message;
+}
+
+// Root may write anywhere; the child gives up root so that permissions apply as to a user.
+void BecomeAnOrdinaryUser() {
+  if (::geteuid() == 0) {
+    (void)!::setgid(65534);
+    (void)!::setuid(65534);
+  }
+}
+
+}  // namespace
+
+class SaveTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::ProgramWindows> m_windows;
+  TMainForm* m_form = nullptr;
+  Ui::TMainForm* ui = nullptr;
+  std::unique_ptr<QTemporaryDir> m_tempDir;  // a fresh folder for each test
+  QDir m_folder;
+
+  struct DialogSeen {
+    QString fileName;  // what the name box held on opening
+    QString filter;
+    QString suffix;
+    QStringList filters;
+  };
+
+  // Clicks "Save to HTM file...", notes how the dialog opened, and answers it with `name`
+  // (an empty name cancels). Returns what the dialog showed.
+  DialogSeen SaveAs(const QString& name, const QString& filter = QString()) {
+    DialogSeen seen;
+    test::WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) seen.fileName = edit->text();
+      seen.filter = dialog->selectedNameFilter();
+      seen.suffix = dialog->defaultSuffix();
+      seen.filters = dialog->nameFilters();
+      if (name.isEmpty()) {
+        dialog->reject();
+        return;
+      }
+      if (!filter.isEmpty()) dialog->selectNameFilter(filter);
+      // As a user would: type the path into the name box and press Save.
+      auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(edit);
+      edit->setText(name);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::mouseClick(ui->Button5, Qt::LeftButton);
+    return seen;
+  }
+
+  void ShowPage(const QString& text) {
+    ui->UnitedOutput->setPlainText(text);
+  }
+
+ private slots:
+  void init() {
+    m_tempDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tempDir->isValid());
+    m_folder.setPath(m_tempDir->path());
+    m_windows = std::make_unique<test::ProgramWindows>();
+    m_form = m_windows->mainForm.get();
+    ui = &m_form->Controls();
+    // The widget dialog behaves the same on every desktop and can be answered by the test.
+    m_form->SaveHtmDialog().setOption(QFileDialog::DontUseNativeDialog);
+    QVERIFY(m_windows->Show());
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(ui->NextButton, Qt::LeftButton);
+  }
+  void cleanup() {
+    ui = nullptr;
+    m_form = nullptr;
+    m_windows.reset();
+    m_tempDir.reset();
+  }
+
+  void SavesExactlyTheBoxesBytes() {
+    ShowPage(QString::fromUtf8("<p>caf\u00e9 \u20ac</p>\n") + QString(500, 'x') + "\n\nend");
+    const QString path = m_folder.filePath("page.htm");
+    const DialogSeen seen = SaveAs(path);
+    QCOMPARE(seen.suffix, QString("htm"));
+    QCOMPARE(seen.filters, QStringList({"HTML documents (*.htm *.html)", "All files (*)"}));
+    QCOMPARE(seen.filter, QString("HTML documents (*.htm *.html)"));
+    QCOMPARE(seen.fileName, QString());
+    const QByteArray expected =
+        QByteArray("<p>caf\xe9 \x80</p>\r\n") + QByteArray(500, 'x') + "\r\n\r\nend";
+    QCOMPARE(ReadFile(path), expected);
+    QCOMPARE(Entries(m_folder.path()), QStringList{"page.htm"});
+  }
+
+  void EmptyBoxGivesAnEmptyFile() {
+    ShowPage("");
+    SaveAs(m_folder.filePath("empty.htm"));
+    QVERIFY(QFileInfo::exists(m_folder.filePath("empty.htm")));
+    QCOMPARE(ReadFile(m_folder.filePath("empty.htm")), QByteArray());
+  }
+
+  void NameWithoutExtensionGetsHtm() {
+    ShowPage("x");
+    SaveAs(m_folder.filePath("offer"));
+    QCOMPARE(ReadFile(m_folder.filePath("offer.htm")), QByteArray("x"));
+    QVERIFY(!QFileInfo::exists(m_folder.filePath("offer")));
+  }
+
+  void ReplacesAnExistingFileWithoutAsking() {
+    const QString path = m_folder.filePath("old.htm");
+    WriteFile(path, QByteArray(10000, 'o'));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    ShowPage("new");
+    SaveAs(path);  // a question would be a second modal window and block here
+    QCOMPARE(ReadFile(path), QByteArray("new"));
+    const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFile::permissions(path) & modeBits,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(Entries(m_folder.path()), QStringList{"old.htm"});
+  }
+
+  void ReopensOnTheLastSavedPathAndFilterButNotAfterACancel() {
+    ShowPage("one");
+    const QString first = m_folder.filePath("first.html");
+    SaveAs(first, "All files (*)");
+    DialogSeen seen = SaveAs(QString());  // cancelled
+    QCOMPARE(seen.fileName, QFileInfo(first).fileName());
+    QCOMPARE(seen.filter, QString("All files (*)"));
+    seen = SaveAs(QString());  // a cancel remembers nothing
+    QCOMPARE(seen.fileName, QFileInfo(first).fileName());
+    QCOMPARE(seen.filter, QString("All files (*)"));
+    QCOMPARE(m_form->SaveHtmDialog().directory().absolutePath(), QDir(m_folder.path()).absolutePath());
+    QCOMPARE(Entries(m_folder.path()), QStringList{"first.html"});
+  }
+
+  void MissingFolderShowsTheCreateMessage() {
+    ShowPage("x");
+    const QString path = m_folder.filePath("no/such/folder/page.htm");
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    // The message box comes up from inside the click; it is answered there.
+    test::WhenModal<QMessageBox>([&](QMessageBox* box) {
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = box->standardButtons();
+      box->accept();
+    });
+    SaveAs(path);
+    QCOMPARE(title, QString("Valedix"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(text, "Cannot create file \"" + path + "\". No such file or directory.");
+    QVERIFY(!QFileInfo::exists(m_folder.filePath("no")));
+    QCOMPARE(m_form->CurrentStep(), 5);  // the program goes on
+  }
+
+  void FailedSaveLeavesNoTraceAndKeepsTheLastGoodPath() {
+    ShowPage("x");
+    const QString good = m_folder.filePath("good.htm");
+    SaveAs(good);
+    test::WhenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+    SaveAs(m_folder.filePath("missing/bad.htm"));
+    const DialogSeen seen = SaveAs(QString());
+    QCOMPARE(seen.fileName, QString("good.htm"));
+  }
+
+  void CreateFailuresByTable_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder in the way") << "dir" << "Is a directory";
+    QTest::newRow("read-only file") << "readonly" << "Permission denied";
+    QTest::newRow("read-only folder") << "readonlydir" << "Permission denied";
+  }
+  void CreateFailuresByTable() {
+    QFETCH(QString, setup);
+    QFETCH(QString, reason);
+    QString path = m_folder.filePath("target.htm");
+    if (setup == "dir") {
+      QVERIFY(m_folder.mkdir("target.htm"));
+    } else if (setup == "readonly") {
+      WriteFile(path, "keep");
+      QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+    } else {
+      QVERIFY(m_folder.mkdir("locked"));
+      path = m_folder.filePath("locked/target.htm");
+      QFile::setPermissions(m_folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner |
+                                                             QFile::ReadOther | QFile::ExeOther);
+    }
+    QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                               QFile::ExeOwner | QFile::ReadOther |
+                                               QFile::ExeOther);
+    const QByteArray message = MessageFromChild([&] {
+      BecomeAnOrdinaryUser();
+      SaveTextFile(path, "new");
+    });
+    QCOMPARE(QString::fromUtf8(message), "Cannot create file \"" + path + "\". " + reason);
+    if (setup == "readonly") QCOMPARE(ReadFile(path), QByteArray("keep"));
+  }
+
+  void WriteFailureKeepsTheExistingFile() {
+    const QString path = m_folder.filePath("existing.htm");
+    const QByteArray before(2000, 'e');
+    WriteFile(path, before);
+    const QByteArray message = MessageFromChild([&] {
+      // A real short write: the file-size limit stops the write part-way.
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{4096, 4096};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      SaveTextFile(path, std::string(100000, 'n'));
+    });
+    QCOMPARE(message, QByteArray("Stream write error"));
+    QCOMPARE(ReadFile(path), before);
+    QCOMPARE(Entries(m_folder.path()), QStringList{"existing.htm"});
+  }
+
+  void FullStopRule_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Stream write error" << "Stream write error.";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("exclamation") << "Done!" << "Done!";
+    QTest::newRow("question") << "Really?" << "Really?.";
+    QTest::newRow("quote") << "Cannot \"x\"" << "Cannot \"x\"";
+    QTest::newRow("closing parenthesis") << "(x)" << "(x)";
+    QTest::newRow("slash") << "a/" << "a/.";
+    QTest::newRow("digit") << "Error 5" << "Error 5.";
+    QTest::newRow("high byte") << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9.");
+    QTest::newRow("empty") << "" << "";
+  }
+  void FullStopRule() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(WithFullStop(message.toStdString())), shown);
+  }
+};
+
+QTEST_MAIN(SaveTest)
+#include "SaveTest.moc"

@@ -1,0 +1,52 @@
+#include <QtTest>
+
+#include "TextBoundary.h"
+
+using namespace valedix;
+
+class TextBoundaryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ToCodePageByTable_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << "plain <b>" << QByteArray("plain <b>");
+    QTest::newRow("LF") << "a\nb" << QByteArray("a\r\nb");
+    QTest::newRow("CR LF stays one break") << "a\r\nb" << QByteArray("a\r\nb");
+    QTest::newRow("lone CR") << "a\rb" << QByteArray("a\r\nb");
+    QTest::newRow("paragraph separator") << QString("a") + QChar(0x2029) + "b" << QByteArray("a\r\nb");
+    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b" << QByteArray("a\r\nb");
+    QTest::newRow("latin-1") << QString::fromUtf8("caf\u00e9 \u00a0\u00ff") << QByteArray("caf\xe9 \xa0\xff");
+    QTest::newRow("windows-1252 extras")
+        << QString::fromUtf8("\u20ac\u201c\u201d\u2014\u2122\u0153")
+        << QByteArray("\x80\x93\x94\x97\x99\x9c");
+    QTest::newRow("emoji") << QString::fromUtf8("hot \U0001F525!") << QByteArray("hot &#128293;!");
+    QTest::newRow("greek") << QString::fromUtf8("\u03b1\u03b2") << QByteArray("&#945;&#946;");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" << QByteArray("&#65533;x");
+    QTest::newRow("undefined byte kept") << QString(QChar(0x81)) << QByteArray("\x81");
+  }
+  void ToCodePageByTable() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(QByteArray::fromStdString(ToCodePage(text)), bytes);
+  }
+
+  void EveryByteSurvivesTheRoundTrip() {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+      if (b != '\r' && b != '\n') all += char(b);
+    }
+    QCOMPARE(ToCodePage(FromCodePage(all)), all);
+    QCOMPARE(FromCodePage("\x80\x9f").at(0), QChar(0x20AC));
+    QCOMPARE(FromCodePage("\x80\x9f").at(1), QChar(0x0178));
+  }
+
+  void EditorTextHasOneBreakPerLineEnd() {
+    QCOMPARE(FromCodePageForEditor("a\r\nb\rc\nd\r\r\n"), QString("a\nb\nc\nd\n\n"));
+    QCOMPARE(FromCodePage("a\r\nb"), QString("a\r\nb"));
+  }
+};
+
+QTEST_MAIN(TextBoundaryTest)
+#include "TextBoundaryTest.moc"

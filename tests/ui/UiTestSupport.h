@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "uAbout.h"
+#include "uGraphicInterface.h"
+#include "uMain.h"
+
+namespace valedix::test {
+
+// Acts on the next modal window of type T (message box, file dialog, About box) once it is up,
+// the way a user would answer it; the test itself is blocked inside that window's loop meanwhile.
+template <typename T>
+void WhenModal(std::function<void(T*)> act) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+    T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!modal || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(modal);
+  });
+  poll->start(10);
+}
+
+// Types the text as key presses; characters beyond ASCII arrive as a keyboard layout sends them.
+inline void TypeText(QWidget* widget, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(widget, c.toLatin1());
+    } else {
+      const qsizetype length = c.isHighSurrogate() ? 2 : 1;
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+      i += length - 1;
+    }
+  }
+}
+
+// The program's windows, made in the order the program makes them.
+class ProgramWindows {
+ public:
+  ProgramWindows() {
+    InitGraphicInterface();
+    mainForm = std::make_unique<TMainForm>();
+    aboutBox = std::make_unique<TAboutBox>(mainForm.get());
+    AboutBox = aboutBox.get();
+  }
+  ~ProgramWindows() {
+    AboutBox = nullptr;
+    aboutBox.reset();
+    mainForm.reset();
+    FreeGraphicInterface();
+  }
+  bool Show() {
+    mainForm->show();
+    mainForm->activateWindow();
+    return QTest::qWaitForWindowActive(mainForm.get());
+  }
+
+  std::unique_ptr<TMainForm> mainForm;
+  std::unique_ptr<TAboutBox> aboutBox;
+};
+
+}  // namespace valedix::test
