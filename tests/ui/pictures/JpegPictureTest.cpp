@@ -24,9 +24,9 @@ class TStderrCapture {
  public:
   TStderrCapture() {
     std::fflush(stderr);
-    if (pipe(m_pipe) == 0) {
-      m_saved = dup(STDERR_FILENO);
-      dup2(m_pipe[1], STDERR_FILENO);
+    if (pipe(m_pipe) != 0 || (m_saved = dup(STDERR_FILENO)) < 0 ||
+        dup2(m_pipe[1], STDERR_FILENO) < 0) {
+      qFatal("cannot capture standard error");
     }
   }
   ~TStderrCapture() { Finish(); }
