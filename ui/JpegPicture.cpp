@@ -36,7 +36,7 @@ void EmitMessage(j_common_ptr info, int level) {
 
 // One pass of libjpeg over the bytes: reads the header into width and height and, when bitmap is
 // given, decodes the pixels into it. On failure returns false with libjpeg's message.
-// Between setjmp and the end no object with a destructor may be created: longjmp would skip it.
+// No object with a destructor may be alive across a libjpeg call here: longjmp would skip it.
 bool Decompress(const QByteArray& jpeg, int& width, int& height, QImage* bitmap,
                 char (&message)[JMSG_LENGTH_MAX]) {
   jpeg_decompress_struct info;
