@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the program
   qt6-base-dev libgl-dev libjpeg-dev fonts-liberation2
+  # djpeg, the reference decoder the picture tests compare with; cjpeg and imagemagick redraw the
+  # pictures (scripts/make-pictures.sh)
+  libjpeg-turbo-progs imagemagick
 )
 
 missing=()

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Draws the program's pictures and encodes them the way the program ships them, into ui/pictures/:
+#   BGImage.jpg      500 x 500, baseline    the window's background tile
+#   Banner.jpg       539 x 40, progressive  the upgrade banner, in the scans of banner.scans
+#   ProgramIcon.jpg  80 x 80, baseline      the About box's picture
+#   MAINICON.png     32 x 32 RGBA           the window icon, and MAINICON.ico, its Windows form
+# The JPEGs are JFIF, YCbCr, 8-bit, with no chroma subsampling. Every run gives the same bytes, so
+# a changed picture shows up in git only when its drawing changed.
+# Needs imagemagick, libjpeg-turbo-progs and fonts-liberation2 (all in scripts/install-deps.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# ImageMagick's own convert, not whatever else is first on the PATH.
+convert=/usr/bin/convert
+out=ui/pictures
+fonts=/usr/share/fonts/truetype/liberation2
+bold="$fonts/LiberationSans-Bold.ttf"
+regular="$fonts/LiberationSans-Regular.ttf"
+for tool in "$convert" cjpeg; do
+  command -v "$tool" >/dev/null || { echo "make-pictures: $tool is missing" >&2; exit 1; }
+done
+[ -f "$bold" ] && [ -f "$regular" ] || { echo "make-pictures: Liberation Sans is missing" >&2; exit 1; }
+
+# Seeded noise is only repeatable on one thread.
+export MAGICK_THREAD_LIMIT=1
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# encode <drawing.png> <picture.jpg> <quality> [cjpeg options...]
+encode() {
+  local drawing="$1" picture="$2" quality="$3"
+  shift 3
+  "$convert" "$drawing" -background black -flatten -alpha off -depth 8 "ppm:$work/encode.ppm"
+  cjpeg -quality "$quality" -sample 1x1 -optimize "$@" -outfile "$picture" "$work/encode.ppm"
+}
+
+# --- The warning sign, drawn once at 1000 x 1000 on transparency, scaled down for every use. ---
+# A rounded triangle with an amber rim around a light-to-deep yellow face, and a black
+# exclamation mark: a tapering bar with round ends above a round dot.
+triangle="polygon 500,110 60,872 940,872"
+"$convert" -size 1000x1000 xc:none -fill '#c98800' -stroke '#c98800' -strokewidth 96 \
+  -draw "stroke-linejoin round $triangle" "$work/rim.png"
+"$convert" -size 1000x1000 gradient:'#ffe760'-'#f7b000' \
+  \( -size 1000x1000 xc:none -fill white -stroke white -strokewidth 56 \
+     -draw "stroke-linejoin round $triangle" \) \
+  -compose CopyOpacity -composite "$work/face.png"
+"$convert" "$work/rim.png" "$work/face.png" -compose Over -composite \
+  -fill black -stroke none \
+  -draw "polygon 454,390 546,390 526,668 474,668" \
+  -draw "circle 500,390 546,390" -draw "circle 500,668 526,668" \
+  -draw "circle 500,775 558,775" \
+  "$work/sign.png"
+
+# --- ProgramIcon: the sign on a black ground. ---
+"$convert" "$work/sign.png" -resize 80x80 -background black -flatten "$work/ProgramIcon.png"
+encode "$work/ProgramIcon.png" "$out/ProgramIcon.jpg" 95 -baseline
+
+# --- MAINICON: the sign alone, transparent around it. ---
+# No time stamps in the PNG, so an unchanged icon keeps its bytes.
+"$convert" "$work/sign.png" -resize 32x32 -strip -define png:exclude-chunks=date,time \
+  "PNG32:$out/MAINICON.png"
+"$convert" "$out/MAINICON.png" "ICO:$out/MAINICON.ico"
+
+# --- BGImage: a dark perforated steel sheet, lit in a band near the top. ---
+# It is repeated as a tile, so everything in it wraps around its edges: a honeycomb of 30 x 34
+# holes (an even number of rows, since every other row is shifted by half a hole), noise blurred
+# with tiling at the borders, and light that changes only from top to bottom.
+# The holes are drawn at four times the size and scaled down for smooth edges.
+awk 'BEGIN {
+  scale = 4; columns = 30; rows = 34; radius = 6.0 * scale; pi = atan2(0, -1);
+  dx = 500 * scale / columns; dy = 500 * scale / rows;
+  printf "viewbox 0 0 %d %d\nfill white\n", 500 * scale, 500 * scale;
+  for (row = -1; row <= rows; row++) {
+    for (column = -1; column <= columns; column++) {
+      cx = (column + 0.25 + (row % 2 ? 0.5 : 0)) * dx; cy = (row + 0.5) * dy;
+      printf "polygon";
+      for (k = 0; k < 6; k++) {
+        angle = pi / 3 * k + pi / 6;
+        printf " %.2f,%.2f", cx + radius * cos(angle), cy + radius * sin(angle);
+      }
+      printf "\n";
+    }
+  }
+}' >"$work/holes.mvg"
+"$convert" -background black "mvg:$work/holes.mvg" -alpha off -colorspace gray "$work/holes4.png"
+"$convert" "$work/holes4.png" -filter box -resize 500x500 "$work/holes.png"
+# The light falls from above onto the lower inner wall of each hole: a thin lit crescent.
+"$convert" "$work/holes4.png" \( "$work/holes4.png" -roll +0-6 \) -compose Minus_Src -composite \
+  -filter box -resize 500x500 "$work/walls.png"
+"$convert" -size 500x500 xc:'gray(50%)' -seed 11 -attenuate 0.6 +noise Gaussian \
+  -virtual-pixel tile -motion-blur 0x24+0 -motion-blur 0x24+180 -colorspace gray "$work/brushed.png"
+"$convert" -size 500x500 xc:'gray(50%)' -seed 12 +noise Random \
+  -virtual-pixel tile -blur 0x30 -auto-level -colorspace gray "$work/mottle.png"
+"$convert" -size 1x500 xc: \
+  -fx '0.26 + 0.60 * exp(-pow((j - 78) / 50, 2)) + 0.12 * exp(-pow((j - 78) / 170, 2))' \
+  -scale 500x500! "$work/light.png"
+"$convert" \
+  \( "$work/brushed.png" -evaluate multiply 0.32 -evaluate add 18% \) \
+  \( "$work/mottle.png" -evaluate multiply 0.06 \) -compose plus -composite -evaluate subtract 3% \
+  \( "$work/holes.png" -negate \) -compose multiply -composite \
+  \( "$work/walls.png" -evaluate multiply 0.55 \) -compose plus -composite \
+  "$work/light.png" -compose multiply -composite \
+  -colorspace sRGB \( -size 500x500 xc:'#e4eaf2' \) -compose multiply -composite \
+  "$work/BGImage.png"
+encode "$work/BGImage.png" "$out/BGImage.jpg" 90 -baseline
+
+# --- Banner: the advanced edition, with the sign and a button-like call to get it. ---
+"$convert" -size 118x26 gradient:'#ffe25a'-'#f2a600' \
+  \( -size 118x26 xc:none -fill white -draw 'roundrectangle 0,0 117,25 5,5' \) \
+  -compose CopyOpacity -composite \
+  \( -size 118x26 xc:none -fill none -stroke '#a86f00' -strokewidth 1 \
+     -draw 'roundrectangle 0.5,0.5 117.5,25.5 5,5' \) -compose Over -composite \
+  -font "$bold" -pointsize 14 -fill '#1d1a12' -stroke none -gravity center \
+  -annotate +0+0 'Get it now  ›' "$work/button.png"
+"$convert" "$work/sign.png" -resize 34x34 "$work/sign34.png"
+"$convert" -density 72 -size 539x40 gradient:'#2d3238'-'#121417' \
+  -fill none -stroke '#4a5058' -draw 'line 1,1 537,1' -stroke '#07080a' -draw 'rectangle 0,0 538,39' \
+  "$work/sign34.png" -geometry +8+2 -compose Over -composite \
+  -font "$bold" -pointsize 22 -fill white -stroke none -annotate +52+28 'Valedix' \
+  -fill '#ffc21a' -annotate +134+28 'Pro' \
+  -fill '#3b4048' -draw 'rectangle 186,9 186,31' \
+  -font "$regular" -pointsize 13 -fill '#c9ced6' -annotate +198+25 'Win back the visitors who leave' \
+  "$work/button.png" -geometry +412+7 -compose Over -composite \
+  "$work/Banner.png"
+encode "$work/Banner.png" "$out/Banner.jpg" 94 -scans "$out/banner.scans"
+
+ls -l "$out"

@@ -1,0 +1,119 @@
+#include "ui/JpegPicture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <atomic>
+#include <csetjmp>
+#include <cstdio>
+// After <cstdio>: jpeglib.h uses FILE and size_t without declaring them.
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "core/Error.h"
+
+namespace valedix {
+namespace {
+
+std::atomic<int> totalDecodeCount{0};
+
+// libjpeg reports a fatal error by calling error_exit, which must not return. C++ exceptions must
+// not unwind through libjpeg's C frames, so error_exit jumps back to the setjmp in Decompress,
+// which turns the message into an Error once libjpeg is out of the way.
+struct TErrorManager {
+  jpeg_error_mgr manager;  // first, so that libjpeg's pointer to it points to the whole
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOut(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<TErrorManager*>(info->err)->jump, 1);
+}
+
+// A warning (level -1) means damaged data that libjpeg would patch over and go on; it fails like
+// an error. Trace messages (levels 0 and up) are of no use to anyone here and go nowhere.
+void EmitMessage(j_common_ptr info, int level) {
+  if (level < 0) JumpOut(info);
+}
+
+// One pass of libjpeg over the bytes: reads the header into width and height and, when bitmap is
+// given, decodes the pixels into it. On failure returns false with libjpeg's message.
+// No object with a destructor may be alive across a libjpeg call here: longjmp would skip it.
+bool Decompress(const QByteArray& jpeg, int& width, int& height, QImage* bitmap,
+                char (&message)[JMSG_LENGTH_MAX]) {
+  jpeg_decompress_struct info;
+  TErrorManager errors;
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = JumpOut;
+  errors.manager.emit_message = EmitMessage;
+  if (setjmp(errors.jump) != 0) {
+    (*errors.manager.format_message)(reinterpret_cast<j_common_ptr>(&info), message);
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+               static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&info, TRUE);
+  width = static_cast<int>(info.image_width);
+  height = static_cast<int>(info.image_height);
+  if (bitmap != nullptr) {
+    // Every setting keeps libjpeg's default; RGB is already the default for colour pictures, and
+    // asking for it makes any other kind come out as RGB too, or fail.
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    *bitmap = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                     QImage::Format_RGB32);
+    if (bitmap->isNull()) ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
+    // Freed with the rest of libjpeg's memory, on success and failure alike.
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * 3, 1);
+    while (info.output_scanline < info.output_height) {
+      auto* line =
+          reinterpret_cast<QRgb*>(bitmap->scanLine(static_cast<int>(info.output_scanline)));
+      jpeg_read_scanlines(&info, row, 1);
+      const JSAMPLE* rgb = row[0];
+      for (JDIMENSION x = 0; x < info.output_width; ++x, rgb += 3) {
+        line[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+      }
+    }
+    jpeg_finish_decompress(&info);
+  }
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+TJpegPicture::TJpegPicture(QByteArray jpeg) : m_jpeg(std::move(jpeg)) {
+  char message[JMSG_LENGTH_MAX];
+  if (!Decompress(m_jpeg, m_width, m_height, nullptr, message)) throw Error(message);
+}
+
+TJpegPicture TJpegPicture::FromResource(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw Error("The picture " + path.toStdString() + " is not built into the program");
+  }
+  return TJpegPicture(file.readAll());
+}
+
+const QImage& TJpegPicture::Bitmap() const {
+  if (m_bitmap.isNull()) {
+    QImage bitmap;
+    int width = 0;
+    int height = 0;
+    char message[JMSG_LENGTH_MAX];
+    if (!Decompress(m_jpeg, width, height, &bitmap, message)) throw Error(message);
+    m_bitmap = std::move(bitmap);
+    ++m_decodeCount;
+    ++totalDecodeCount;
+  }
+  return m_bitmap;
+}
+
+void TJpegPicture::Draw(QPainter& painter, QPoint topLeft) const {
+  painter.drawImage(topLeft, Bitmap());
+}
+
+int TJpegPicture::TotalDecodeCount() { return totalDecodeCount; }
+
+}  // namespace valedix
