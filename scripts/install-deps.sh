@@ -10,7 +10,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the program
   qt6-base-dev libgl-dev libjpeg-dev fonts-liberation2
+  # browser tests: Debian's Chromium, driven by playwright-core, which npm ci fetches in the tests
+  chromium nodejs
+  # the fuzzer (tests/fuzz/run.sh)
+  clang libclang-rt-14-dev
 )
+# Debian ships npm as a package of its own; a Node.js that brings its own npm conflicts with it.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
