@@ -13,7 +13,13 @@ packages=(
   # djpeg, the reference decoder the picture tests compare with; cjpeg and imagemagick redraw the
   # pictures (scripts/make-pictures.sh)
   libjpeg-turbo-progs imagemagick
+  # browser tests: Debian's Chromium, driven by playwright-core, which npm ci fetches in the tests
+  chromium nodejs
+  # the fuzzer (tests/fuzz/run.sh)
+  clang libclang-rt-14-dev
 )
+# Debian ships npm as a package of its own; a Node.js that brings its own npm conflicts with it.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

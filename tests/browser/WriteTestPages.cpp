@@ -1,0 +1,130 @@
+// Writes the pages that the browser tests open, each made by the real BuildPage, and a
+// manifest (pages.json) that tells the tests which page is which and what was typed.
+//
+//   write_test_pages <folder>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/PageAssembly.h"
+
+namespace valedix {
+namespace {
+
+// A sales body far taller and wider than the window, so that the scroll to the top left corner
+// shows; the page behind the pop-up carries its own marker.
+const std::string kTallBlock =
+    "<div style=\"width:3000px; height:6000px; background:#fee;\"></div>\r\n";
+
+struct TestPage {
+  std::string name;
+  TPageInputs inputs;
+};
+
+TPageInputs SamePage(std::string dialog, std::string title, std::string memo) {
+  TPageInputs inputs;
+  inputs.DialogText = std::move(dialog);
+  inputs.SalesPageTitle = std::move(title);
+  inputs.SalesPageMemo = std::move(memo);
+  inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
+  return inputs;
+}
+
+std::string AllBytesFrom(int first, int last) {
+  std::string text;
+  for (int b = first; b <= last; ++b) text += static_cast<char>(b);
+  return text;
+}
+
+std::vector<TestPage> FlowPages() {
+  const std::string salesBody =
+      "<h1 class=\"SalesMark\">Half price today</h1>\r\n" + kTallBlock + "<p>Buy now</p>";
+  TPageInputs same = SamePage("Wait!\r\nHalf price today", "My Offer", salesBody);
+
+  TPageInputs other = SamePage("Wait!\r\nOne more thing", "My Offer", salesBody);
+  other.NewHTML = true;
+  other.NewHTMLTitle = "Second chance";
+  other.NewHTMLBody = "<h1 class=\"NewPageMark\">Here is a better deal</h1>\r\n" + kTallBlock;
+  return {{"same-page", same}, {"new-page", other}};
+}
+
+// Dialog texts that a careless escape would break, each on a page of its own.
+std::vector<TestPage> MessagePages() {
+  const std::vector<std::pair<std::string, std::string>> dialogs = {
+      {"plain", "Wait!"},
+      {"empty", ""},
+      {"line breaks", "Wait!\r\nHalf price today\r\n\r\nOnly now\r\n"},
+      {"double quotes", "Say \"yes\" \"\""},
+      {"single quotes", "Don't go, it's 'free'"},
+      {"backslashes", "C:\\new\\table \\\\ \\x41 \\u0041 \\"},
+      {"trailing backslash", "trailing\\"},
+      {"script end tag", "</script><script>alert(1)</script></SCRIPT >"},
+      {"comment opener", "<!-- <script> -->"},
+      {"comment opener then script", "<!--<script>"},
+      {"script closer lines", "// -->\r\n</SCRIPT>\r\n<!--"},
+      {"lone CR", "one\rtwo\r"},
+      {"lone LF", "one\ntwo\n"},
+      {"CR CR LF", "one\r\r\ntwo"},
+      {"LF CR", "one\n\rtwo"},
+      {"tabs", "\tone\ttwo\t"},
+      {"high bytes", AllBytesFrom(0x80, 0xFF)},
+      {"control bytes", AllBytesFrom(0x01, 0x08) + "\x0B\x0C" + AllBytesFrom(0x0E, 0x1F) + "\x7F"},
+      {"bottom token", "$$$BOTTOM_DIVS_PART$$$"},
+      {"all tokens",
+       "$$$DIALOG_TEXT$$$ $$$Step_2_SALES_PAGE_CODE$$$ $$$SECONDARY_PAGE$$$ $$$TITLE$$$ "
+       "$$$BODY$$$ $$$TOP_JS_PART$$$ $$$BOTTOM_DIVS_PART$$$"},
+      {"NUL byte", std::string("one\0two", 7)},
+      {"script syntax", "`${1+1}` '+'\" + \"; alert(1); //"},
+  };
+  std::vector<TestPage> pages;
+  for (const auto& [name, dialog] : dialogs) {
+    pages.push_back({name, SamePage(dialog, "Message test", "<p>Sales page</p>")});
+  }
+  return pages;
+}
+
+std::string JsonBytes(const std::string& text) {
+  std::string json = "[";
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i > 0) json += ",";
+    json += std::to_string(static_cast<unsigned char>(text[i]));
+  }
+  return json + "]";
+}
+
+void WritePages(const std::filesystem::path& folder, const std::string& group,
+                const std::vector<TestPage>& pages, std::string& manifest) {
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const std::string file = group + "-" + std::to_string(i) + ".htm";
+    std::ofstream out(folder / file, std::ios::binary);
+    out << BuildPage(pages[i].inputs);
+    if (!out.flush()) throw std::runtime_error("cannot write " + (folder / file).string());
+    if (manifest.size() > 1) manifest += ",\n";
+    // Names are plain ASCII without quotes or backslashes, so they go into JSON as they are.
+    manifest += "{\"group\":\"" + group + "\",\"name\":\"" + pages[i].name + "\",\"file\":\"" +
+                file + "\",\"dialog\":" + JsonBytes(pages[i].inputs.DialogText) + "}";
+  }
+}
+
+}  // namespace
+}  // namespace valedix
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: write_test_pages <folder>\n";
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::string manifest = "[";
+  valedix::WritePages(folder, "flow", valedix::FlowPages(), manifest);
+  valedix::WritePages(folder, "message", valedix::MessagePages(), manifest);
+  manifest += "]\n";
+  std::ofstream(folder / "pages.json", std::ios::binary) << manifest;
+  return 0;
+}

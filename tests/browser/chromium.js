@@ -1,0 +1,50 @@
+'use strict';
+
+// Starts the Chromium that the machine has (Debian's), never one of Playwright's own, in a
+// fresh profile that is removed again on close.
+
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+function findOnPath(name) {
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(folder || '.', name);
+    try {
+      fs.accessSync(candidate, fs.constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(`${name} is not on PATH; scripts/install-deps.sh installs it`);
+}
+
+const kArgs = [
+  '--headless',
+  '--disable-gpu',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--disable-quic',
+];
+
+async function launchChromium() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'valedix-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: findOnPath('chromium'),
+    headless: true,
+    args: kArgs,
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+module.exports = { launchChromium };

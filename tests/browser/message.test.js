@@ -1,0 +1,36 @@
+'use strict';
+
+// The leave-page message that ExitPop gives the browser shows the dialog text exactly as typed,
+// whatever characters it holds.
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { launchChromium } = require('./chromium');
+const { testPages } = require('./test-pages');
+const { watchErrors } = require('./page-errors');
+const { exitPopMessage } = require('./typed-text');
+
+// Typed texts that do not come out as typed yet.
+const kKnownGaps = {
+  'NUL byte': 'the dialog escape keeps a NUL byte, which the HTML parser turns into U+FFFD',
+};
+
+let browser;
+before(async () => {
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+});
+
+for (const entry of testPages('message')) {
+  test(`ExitPop message for a dialog text with ${entry.name}`, { todo: kKnownGaps[entry.name] }, async () => {
+    const page = await browser.context.newPage();
+    const errors = watchErrors(page);
+    await page.goto(entry.url);
+    const message = await page.evaluate(() => ExitPop());
+    assert.deepEqual(errors, []);
+    assert.equal(message, exitPopMessage(entry.dialog));
+    await page.close();
+  });
+}

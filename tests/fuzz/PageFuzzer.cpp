@@ -1,0 +1,48 @@
+// libFuzzer target for BuildPage and the dialog escape: any inputs, the page must keep the
+// invariants of tests/property/PageInvariants.h; a violation aborts with the faults found.
+//
+// Input layout (FuzzedDataProvider): the texts DialogText, SalesPageTitle, SalesPageMemo,
+// NewHTMLTitle, NewHTMLBody and CopyOfStep2Html in turn, each ended by a backslash and one
+// other byte (a doubled backslash is one backslash); the choices are read from the last bytes.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "../property/PageInvariants.h"
+#include "core/PageAssembly.h"
+
+namespace {
+
+void Fail(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider provider(data, size);
+  valedix::TPageInputs inputs;
+  inputs.NewHTML = provider.ConsumeBool();
+  const bool previewAsBuilt = provider.ConsumeBool();
+  inputs.DialogText = provider.ConsumeRandomLengthString();
+  inputs.SalesPageTitle = provider.ConsumeRandomLengthString();
+  inputs.SalesPageMemo = provider.ConsumeRandomLengthString();
+  inputs.NewHTMLTitle = provider.ConsumeRandomLengthString();
+  inputs.NewHTMLBody = provider.ConsumeRandomLengthString();
+  inputs.CopyOfStep2Html =
+      previewAsBuilt ? valedix::BuildSamePagePreview(inputs) : provider.ConsumeRandomLengthString();
+
+  const std::string escaped = valedix::EscapeDialogText(inputs.DialogText);
+  const auto decoded = valedix::test::DecodeScriptString(escaped);
+  if (!decoded || *decoded != valedix::test::TypedAsShown(inputs.DialogText)) {
+    Fail("the escaped dialog text does not read back as typed", escaped);
+  }
+  const auto violations = valedix::test::PageViolations(inputs, valedix::BuildPage(inputs));
+  if (!violations.empty()) Fail("page fault", violations.front());
+  return 0;
+}

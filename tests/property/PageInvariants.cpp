@@ -1,0 +1,283 @@
+#include "PageInvariants.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "core/Templates.h"
+
+namespace valedix::test {
+
+const std::vector<std::string_view> kTemplateTokens = {"$$$DIALOG_TEXT$$$",
+                                                       "$$$Step_2_SALES_PAGE_CODE$$$",
+                                                       "$$$SECONDARY_PAGE$$$",
+                                                       "$$$TITLE$$$",
+                                                       "$$$BODY$$$",
+                                                       "$$$TOP_JS_PART$$$",
+                                                       "$$$BOTTOM_DIVS_PART$$$"};
+
+namespace {
+
+// A template cut at its tokens, which stand in it in the order given.
+std::vector<std::string> Cut(const char* name, std::initializer_list<std::string_view> tokens) {
+  const std::string text = LoadTemplate(name);
+  std::vector<std::string> pieces;
+  size_t from = 0;
+  for (std::string_view token : tokens) {
+    const size_t at = text.find(token, from);
+    if (at == std::string::npos) throw std::logic_error(std::string(name) + " lacks a token");
+    pieces.push_back(text.substr(from, at - from));
+    from = at + token.size();
+  }
+  pieces.push_back(text.substr(from));
+  return pieces;
+}
+
+struct TemplatePieces {
+  std::vector<std::string> result =
+      Cut("RESULT_TEMPLATE", {"$$$TITLE$$$", "$$$TOP_JS_PART$$$", "$$$BOTTOM_DIVS_PART$$$"});
+  std::vector<std::string> script = Cut("JSCODE", {"$$$DIALOG_TEXT$$$"});
+  std::vector<std::string> divisions =
+      Cut("SECONDARY_HTML", {"$$$Step_2_SALES_PAGE_CODE$$$", "$$$SECONDARY_PAGE$$$"});
+  std::vector<std::string> newPage = Cut("STEP4_GEN_RADIOLOW", {"$$$TITLE$$$", "$$$BODY$$$"});
+};
+
+const TemplatePieces& Pieces() {
+  static const TemplatePieces pieces;
+  return pieces;
+}
+
+std::string Shown(std::string_view bytes) {
+  std::string shown;
+  for (const char c : bytes.substr(0, 60)) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 32 && b < 127 && b != '\\') {
+      shown += c;
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", b);
+      shown += hex;
+    }
+  }
+  return bytes.size() > 60 ? shown + "..." : shown;
+}
+
+bool ContainsNoCase(std::string_view text, std::string_view lowerPattern) {
+  return std::search(text.begin(), text.end(), lowerPattern.begin(), lowerPattern.end(),
+                     [](char a, char b) {
+                       return std::tolower(static_cast<unsigned char>(a)) == b;
+                     }) != text.end();
+}
+
+// Reads the page from the front, piece by piece: the template's own texts and the inputs in
+// turn. After the first mismatch it stops, since nothing after it can be lined up any more.
+// The template texts hold no "$" outside their tokens, so a page that reads through holds
+// template tokens only inside the inputs.
+class PageReader {
+ public:
+  PageReader(std::string_view page, std::vector<std::string>& violations)
+      : m_page(page), m_violations(violations) {}
+
+  void Literal(std::string_view expected, const char* where) {
+    if (m_lost) return;
+    if (m_page.substr(m_at, expected.size()) != expected) {
+      Lose(std::string("template text ") + where + " is not there");
+      return;
+    }
+    m_at += expected.size();
+  }
+
+  void Input(std::string_view value, const char* field) {
+    if (m_lost) return;
+    if (m_page.substr(m_at, value.size()) != value) {
+      Lose(std::string(field) + " is not there verbatim");
+      return;
+    }
+    m_at += value.size();
+  }
+
+  // The part from here up to the last `tailSize` bytes of the page, taken as an input.
+  std::string_view InputBeforeTail(size_t tailSize, const char* field) {
+    if (m_lost) return {};
+    if (m_page.size() < m_at + tailSize) {
+      Lose(std::string("the page is too short to hold ") + field);
+      return {};
+    }
+    const size_t size = m_page.size() - tailSize - m_at;
+    m_at += size;
+    return m_page.substr(m_at - size, size);
+  }
+
+  void End() {
+    if (!m_lost && m_at != m_page.size()) Lose("the page goes on after its last template text");
+  }
+
+  bool Lost() const { return m_lost; }
+
+ private:
+  void Lose(const std::string& what) {
+    m_violations.push_back(what + " at byte " + std::to_string(m_at) + ", which reads \"" +
+                           Shown(m_page.substr(m_at)) + "\"");
+    m_lost = true;
+  }
+
+  std::string_view m_page;
+  std::vector<std::string>& m_violations;
+  size_t m_at = 0;
+  bool m_lost = false;
+};
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads `count` hex digits at `at`; -1 if they are not all there.
+long HexDigits(std::string_view text, size_t at, size_t count) {
+  if (at + count > text.size()) return -1;
+  long value = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    const int digit = HexValue(text[i]);
+    if (digit < 0) return -1;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string TypedAsShown(std::string_view typed) {
+  std::string shown;
+  for (size_t i = 0; i < typed.size(); ++i) {
+    if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') continue;
+    shown += typed[i];
+  }
+  return shown;
+}
+
+std::optional<std::string> DecodeScriptString(std::string_view body) {
+  std::string decoded;
+  for (size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (c == '"' || c == '\r' || c == '\n') return std::nullopt;
+    if (c != '\\') {
+      decoded += c;
+      continue;
+    }
+    if (++i == body.size()) return std::nullopt;
+    long value = 0;
+    switch (body[i]) {
+      case 'n':
+        decoded += '\n';
+        break;
+      case 'r':
+        decoded += '\r';
+        break;
+      case 't':
+        decoded += '\t';
+        break;
+      case 'b':
+        decoded += '\b';
+        break;
+      case 'f':
+        decoded += '\f';
+        break;
+      case 'v':
+        decoded += '\v';
+        break;
+      case '0':
+        if (i + 1 < body.size() && body[i + 1] >= '0' && body[i + 1] <= '9') return std::nullopt;
+        decoded += '\0';
+        break;
+      case 'x':
+        if ((value = HexDigits(body, i + 1, 2)) < 0) return std::nullopt;
+        decoded += static_cast<char>(value);
+        i += 2;
+        break;
+      case 'u':
+        if ((value = HexDigits(body, i + 1, 4)) < 0 || value > 0xFF) return std::nullopt;
+        decoded += static_cast<char>(value);
+        i += 4;
+        break;
+      case '\r':  // a line continuation adds nothing
+        if (i + 1 < body.size() && body[i + 1] == '\n') ++i;
+        break;
+      case '\n':
+        break;
+      default:
+        if (body[i] >= '1' && body[i] <= '9') return std::nullopt;  // legacy octal
+        decoded += body[i];
+    }
+  }
+  return decoded;
+}
+
+std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_view page) {
+  const TemplatePieces& t = Pieces();
+  std::vector<std::string> violations;
+  PageReader reader(page, violations);
+
+  const size_t behindSize = inputs.NewHTML ? t.newPage[0].size() + inputs.NewHTMLTitle.size() +
+                                                 t.newPage[1].size() + inputs.NewHTMLBody.size() +
+                                                 t.newPage[2].size()
+                                           : inputs.CopyOfStep2Html.size();
+  const size_t afterDialog = t.script[1].size() + t.result[2].size() + t.divisions[0].size() +
+                             inputs.SalesPageMemo.size() + t.divisions[1].size() + behindSize +
+                             t.divisions[2].size() + t.result[3].size();
+
+  reader.Literal(t.result[0], "before the title");
+  reader.Input(inputs.SalesPageTitle, "SalesPageTitle");
+  reader.Literal(t.result[1], "between title and script");
+  reader.Literal(t.script[0], "before the dialog text");
+  const std::string_view dialog = reader.InputBeforeTail(afterDialog, "DialogText");
+  reader.Literal(t.script[1], "after the dialog text");
+  reader.Literal(t.result[2], "between script and body");
+  reader.Literal(t.divisions[0], "before the sales body");
+  reader.Input(inputs.SalesPageMemo, "SalesPageMemo");
+  reader.Literal(t.divisions[1], "between sales body and the page behind");
+  if (inputs.NewHTML) {
+    reader.Literal(t.newPage[0], "before the new page's title");
+    reader.Input(inputs.NewHTMLTitle, "NewHTMLTitle");
+    reader.Literal(t.newPage[1], "between the new page's title and body");
+    reader.Input(inputs.NewHTMLBody, "NewHTMLBody");
+    reader.Literal(t.newPage[2], "after the new page's body");
+  } else {
+    reader.Input(inputs.CopyOfStep2Html, "CopyOfStep2Html");
+  }
+  reader.Literal(t.divisions[2], "after the page behind");
+  reader.Literal(t.result[3], "at the end");
+  reader.End();
+
+  if (!reader.Lost()) {
+    const std::optional<std::string> decoded = DecodeScriptString(dialog);
+    if (!decoded) {
+      violations.push_back("the dialog text is no script string body: \"" + Shown(dialog) + "\"");
+    } else if (*decoded != TypedAsShown(inputs.DialogText)) {
+      violations.push_back("the script string shows \"" + Shown(*decoded) +
+                           "\", not what was typed");
+    }
+    // Either would change where the browser ends the first script element.
+    if (ContainsNoCase(dialog, "</script") || ContainsNoCase(dialog, "<script")) {
+      violations.push_back("the dialog text holds a script tag: \"" + Shown(dialog) + "\"");
+    }
+  }
+
+  if (inputs.DialogText.find_first_of("\r\n\\\"<") == std::string::npos) {
+    const size_t behind = inputs.NewHTML
+                              ? 213 + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size()
+                              : inputs.CopyOfStep2Html.size();
+    const size_t expected = 920 + inputs.DialogText.size() + inputs.SalesPageTitle.size() +
+                            inputs.SalesPageMemo.size() + behind;
+    if (page.size() != expected) {
+      violations.push_back("the page has " + std::to_string(page.size()) + " bytes, not " +
+                           std::to_string(expected));
+    }
+  }
+  return violations;
+}
+
+}  // namespace valedix::test

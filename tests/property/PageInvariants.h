@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/PageAssembly.h"
+
+namespace valedix::test {
+
+// The placeholder tokens of the built-in templates.
+extern const std::vector<std::string_view> kTemplateTokens;
+
+// The text a script string should show for what was typed: a CR LF pair is one line break (LF);
+// every other byte, lone CR and lone LF included, stays as it is.
+std::string TypedAsShown(std::string_view typed);
+
+// Decodes the body of a double-quoted script string literal as a script engine would, one byte
+// per character. Returns nothing where the body would not survive as one string: a raw quote or
+// line end, a dangling backslash, a character above 0xFF, or an escape it does not know.
+std::optional<std::string> DecodeScriptString(std::string_view body);
+
+// Everything wrong with `page` as the finished page for `inputs`, one line each; empty when it is
+// right. Checks that each input stands verbatim where it belongs (the dialog text as a script
+// string that decodes to what was typed and cannot end its script element), that template tokens
+// remain only inside inputs, and the length rule where the dialog text needs no escape.
+std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_view page);
+
+}  // namespace valedix::test

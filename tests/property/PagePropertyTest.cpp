@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "PageInvariants.h"
+#include "RandomInputs.h"
+#include "core/PageAssembly.h"
+
+namespace valedix::test {
+namespace {
+
+TEST(PageProperty, RandomInputsLandVerbatimAndTokensStayTyped) {
+  std::mt19937_64 random(kPropertySeed);
+  int needingNoEscape = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const TPageInputs inputs = RandomPageInputs(random);
+    if (inputs.DialogText.find_first_of("\r\n\\\"<") == std::string::npos) ++needingNoEscape;
+    const std::vector<std::string> violations = PageViolations(inputs, BuildPage(inputs));
+    ASSERT_TRUE(violations.empty()) << "case " << i << ": " << violations.front();
+  }
+  // The length rule is only checked for these; make sure the generator still makes them.
+  EXPECT_GT(needingNoEscape, 500);
+}
+
+// The checker must see the faults it is there for; each of these pages is a near miss.
+TEST(PageProperty, CheckerCatchesBrokenPages) {
+  TPageInputs inputs;
+  inputs.DialogText = "Say \"hi\"\r\nnow $$$TITLE$$$ </script>";
+  inputs.SalesPageTitle = "Offer";
+  inputs.SalesPageMemo = "<p>Buy</p>";
+  inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
+  const std::string page = BuildPage(inputs);
+  ASSERT_TRUE(PageViolations(inputs, page).empty());
+
+  const auto replaced = [&page](std::string_view from, std::string_view to) {
+    std::string broken = page;
+    broken.replace(broken.find(from), from.size(), to);
+    return broken;
+  };
+  const std::string broken[] = {
+      replaced("Say \\\"hi\\\"", "Say \"hi\""),        // quotes not escaped
+      replaced("\\nnow", "\r\nnow"),                   // raw line end in the string
+      replaced("\\nnow", "\\r\\nnow"),                 // shows a CR that was not typed
+      replaced("now $$$TITLE$$$", "now Offer"),        // typed token replaced
+      replaced("\\x3C/script>", "</script>"),          // ends the script element early
+      replaced("<title>Offer", "<title>$$$TITLE$$$"),  // template token left in
+      replaced("<p>Buy</p>", "<p>Buy</p >"),           // input not verbatim
+      page + "\r\n",                                   // something after the end
+  };
+  for (const std::string& brokenPage : broken) {
+    EXPECT_FALSE(PageViolations(inputs, brokenPage).empty()) << brokenPage;
+  }
+}
+
+}  // namespace
+}  // namespace valedix::test

@@ -1,0 +1,48 @@
+// Writes random pages for the script check in node (script-property.test.js): for each case the
+// typed dialog text, the sales page title (which tells where the script starts) and the page.
+//
+//   write_script_cases <file> <count>
+//
+// File layout: "VXSC", then per case three fields, each a 32-bit little-endian length and bytes.
+
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "RandomInputs.h"
+#include "core/PageAssembly.h"
+
+namespace {
+
+void WriteField(std::ofstream& out, const std::string& bytes) {
+  const auto size = static_cast<std::uint32_t>(bytes.size());
+  const char length[4] = {static_cast<char>(size), static_cast<char>(size >> 8),
+                          static_cast<char>(size >> 16), static_cast<char>(size >> 24)};
+  out.write(length, 4);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: write_script_cases <file> <count>\n";
+    return 2;
+  }
+  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+  out << "VXSC";
+  std::mt19937_64 random(valedix::test::kPropertySeed);
+  for (int i = 0, count = std::stoi(argv[2]); i < count; ++i) {
+    const valedix::TPageInputs inputs = valedix::test::RandomPageInputs(random);
+    WriteField(out, inputs.DialogText);
+    WriteField(out, inputs.SalesPageTitle);
+    WriteField(out, valedix::BuildPage(inputs));
+  }
+  if (!out.flush()) {
+    std::cerr << "cannot write " << argv[1] << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,85 @@
+'use strict';
+
+// The script part of thousands of random pages (written by write_script_cases) taken as the
+// browser takes it: the page read as Windows-1252, each script element cut where the HTML
+// parser ends it, and run by the script engine. ExitPop must return the dialog text as typed.
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const vm = require('node:vm');
+const { decodeWindows1252, exitPopMessage } = require('../browser/typed-text');
+
+function readCases(file) {
+  const data = fs.readFileSync(file);
+  assert.equal(data.toString('latin1', 0, 4), 'VXSC');
+  const cases = [];
+  let at = 4;
+  const field = () => {
+    const size = data.readUInt32LE(at);
+    const bytes = data.subarray(at + 4, at + 4 + size);
+    at += 4 + size;
+    return bytes;
+  };
+  while (at < data.length) cases.push({ dialog: field(), title: field(), page: field() });
+  return cases;
+}
+
+// What the HTML parser hands the script engine: line ends made LF, NUL made U+FFFD.
+function scriptText(raw) {
+  return raw.replace(/\r\n?/g, '\n').replace(/\0/g, '\ufffd');
+}
+
+const kEndTag = /<\/script[\t\n\f\r />]/i;
+const kStartTag = /<script[\t\n\f\r />]/i;
+
+// The text of the script element whose start tag begins at `from`, and where the element ends.
+// A start tag inside would put the parser, which is within "<!--", into its double-escaped
+// state, where a "</script>" no longer ends the element; it counts as a fault.
+function scriptElement(page, from) {
+  const startTagEnd = page.indexOf('>', from) + 1;
+  const endAt = page.slice(startTagEnd).search(kEndTag);
+  assert.ok(endAt >= 0, 'the script element has an end tag');
+  const text = page.slice(startTagEnd, startTagEnd + endAt);
+  assert.equal(text.search(kStartTag), -1, 'no script start tag inside the script');
+  return { text, end: page.indexOf('>', startTagEnd + endAt) + 1 };
+}
+
+function pageScripts(page, titleLength) {
+  // The script part stands right after the title element and an empty line.
+  const titleEnd = page.indexOf('<title>') + '<title>'.length + titleLength;
+  assert.equal(page.slice(titleEnd, titleEnd + 12), '</title>\r\n\r\n');
+  const first = scriptElement(page, titleEnd + 12);
+  assert.equal(page.slice(first.end, first.end + 9).toLowerCase(), '\r\n<script');
+  const second = scriptElement(page, first.end + 2);
+  return [first.text, second.text].map(scriptText);
+}
+
+// Just enough of a window for ExitPop to run through to its message.
+function windowContext() {
+  const element = () => ({ style: {} });
+  const elements = { MainBody: element(), ExitDive: element() };
+  const context = {
+    document: { getElementById: (id) => elements[id] },
+    scroll() {},
+  };
+  context.window = context;
+  return vm.createContext(context);
+}
+
+test('random pages: the script runs and ExitPop returns the dialog text as typed', () => {
+  const file = process.env.VALEDIX_SCRIPT_CASES;
+  assert.ok(file, 'VALEDIX_SCRIPT_CASES names the cases file');
+  const cases = readCases(file);
+  assert.ok(cases.length >= 1000, `only ${cases.length} cases`);
+  const context = windowContext();
+  cases.forEach(({ dialog, title, page }, index) => {
+    const where = `case ${index}`;
+    const [first, second] = pageScripts(decodeWindows1252(page), title.length);
+    // Each element runs anew in the same window; the first resets the flag and redefines ExitPop.
+    new vm.Script(first, { filename: `${where}, first script` }).runInContext(context);
+    new vm.Script(second, { filename: `${where}, second script` }).runInContext(context);
+    assert.equal(context.onbeforeunload, context.ExitPop, where);
+    assert.equal(context.ExitPop(), exitPopMessage(dialog), where);
+  });
+});
