@@ -77,6 +77,9 @@ std::string EscapeDialogText(std::string_view text) {
       case '<':
         result += "\\x3C";
         break;
+      case '\0':  // the HTML parser would turn a raw NUL into U+FFFD
+        result += "\\x00";
+        break;
       default:
         result += c;
     }

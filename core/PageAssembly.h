@@ -29,7 +29,7 @@ std::string BuildPage(const TPageInputs& inputs, const TemplateSource& templates
 
 // The dialog text as the body of a double-quoted script string that shows exactly what was
 // typed: CR LF and lone LF as \n, lone CR as \r, \ and " escaped, < as \x3C so that nothing
-// typed can close the script element.
+// typed can close the script element, and NUL as \x00, which the HTML parser would not pass on.
 std::string EscapeDialogText(std::string_view text);
 
 }  // namespace valedix

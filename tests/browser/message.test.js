@@ -10,11 +10,6 @@ const { testPages } = require('./test-pages');
 const { watchErrors } = require('./page-errors');
 const { exitPopMessage } = require('./typed-text');
 
-// Typed texts that do not come out as typed yet.
-const kKnownGaps = {
-  'NUL byte': 'the dialog escape keeps a NUL byte, which the HTML parser turns into U+FFFD',
-};
-
 let browser;
 before(async () => {
   browser = await launchChromium();
@@ -24,7 +19,7 @@ after(async () => {
 });
 
 for (const entry of testPages('message')) {
-  test(`ExitPop message for a dialog text with ${entry.name}`, { todo: kKnownGaps[entry.name] }, async () => {
+  test(`ExitPop message for a dialog text with ${entry.name}`, async () => {
     const page = await browser.context.newPage();
     const errors = watchErrors(page);
     await page.goto(entry.url);

@@ -212,7 +212,7 @@ TEST(PageAssembly, PreviewKeepsTypedTokens) {
 
 TEST(PageAssembly, DialogTextBecomesAScriptStringShowingWhatWasTyped) {
   const struct {
-    const char* typed;
+    std::string typed;
     const char* script;
   } cases[] = {
       {"plain text", "plain text"},
@@ -229,6 +229,7 @@ TEST(PageAssembly, DialogTextBecomesAScriptStringShowingWhatWasTyped) {
       {"<!-- & -->", "\\x3C!-- & -->"},
       {"tab\there", "tab\there"},
       {"caf\xe9 \x80 \xff", "caf\xe9 \x80 \xff"},
+      {std::string("one\0" "2", 5), "one\\x002"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EscapeDialogText(c.typed), c.script) << "typed: " << c.typed;
@@ -267,7 +268,9 @@ TEST(PageAssembly, MatchesSearchingAssemblyWhenNoInputHoldsATokenMark) {
       } else {
         char c = static_cast<char>(random() % 256);
         if (c == '$') c = 'd';
-        if (forDialog && (c == '\r' || c == '\n' || c == '\\' || c == '"' || c == '<')) c = '.';
+        if (forDialog && (c == '\r' || c == '\n' || c == '\\' || c == '"' || c == '<' || c == '\0')) {
+          c = '.';
+        }
         text += c;
       }
     }

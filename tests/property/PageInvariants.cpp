@@ -266,7 +266,7 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
     }
   }
 
-  if (inputs.DialogText.find_first_of("\r\n\\\"<") == std::string::npos) {
+  if (inputs.DialogText.find_first_of(kDialogBytesToEscape) == std::string::npos) {
     const size_t behind = inputs.NewHTML
                               ? 213 + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size()
                               : inputs.CopyOfStep2Html.size();

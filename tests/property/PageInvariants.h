@@ -21,6 +21,9 @@ std::string TypedAsShown(std::string_view typed);
 // line end, a dangling backslash, a character above 0xFF, or an escape it does not know.
 std::optional<std::string> DecodeScriptString(std::string_view body);
 
+// The bytes the dialog escape rewrites; a dialog text without them goes into the page as it is.
+inline constexpr std::string_view kDialogBytesToEscape{"\r\n\\\"<\0", 6};
+
 // Everything wrong with `page` as the finished page for `inputs`, one line each; empty when it is
 // right. Checks that each input stands verbatim where it belongs (the dialog text as a script
 // string that decodes to what was typed and cannot end its script element), that template tokens
