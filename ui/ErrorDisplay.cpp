@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <exception>
 
 namespace valedix {
@@ -25,6 +26,18 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
     ShowError(parent, error.what());
   } catch (...) {
     ShowError(parent, "Unexpected error");
+  }
+}
+
+void PaintGuarded(QWidget* widget, const std::function<void()>& paint) {
+  static constexpr const char* kShownProperty = "valedixPaintErrorShown";
+  try {
+    paint();
+  } catch (const std::exception& error) {
+    const QString message = QString::fromUtf8(error.what());
+    if (widget->property(kShownProperty).toString() == message) return;
+    widget->setProperty(kShownProperty, message);
+    QTimer::singleShot(0, widget, [widget, message] { ShowError(widget, message.toStdString()); });
   }
 }
 

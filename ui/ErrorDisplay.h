@@ -20,4 +20,8 @@ void ShowError(QWidget* parent, std::string_view message);
 // failure ends here, in the error display, and the program goes on.
 void RunGuarded(QWidget* parent, const std::function<void()>& handler);
 
+// The same for painting, which cannot wait on a message box: the failure is shown once the paint
+// is over, and the same failure is shown once only, since every repaint would raise it again.
+void PaintGuarded(QWidget* widget, const std::function<void()>& paint);
+
 }  // namespace valedix

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "ErrorDisplay.h"
+#include "ImageControl.h"
 #include "LinkSettings.h"
 #include "OpenUrl.h"
 #include "ui_uAbout.h"
@@ -18,6 +19,9 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TAboutBox>()) {
   ui->setupUi(this);
+  RunGuarded(this, [this] {
+    ui->ProgramIcon->SetPicture(TJpegPicture::FromResource(":/pictures/ProgramIcon.jpg"));
+  });
   setFixedSize(size());
   setAutoFillBackground(true);
   QPalette white = palette();

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 
 #include "ErrorDisplay.h"
+#include "ImageControl.h"
 #include "LinkSettings.h"
 #include "OpenUrl.h"
 #include "SaveFile.h"
@@ -53,6 +55,11 @@ TMainForm::TMainForm(QWidget* parent)
       m_wizard(*this),
       m_saveHtmDialog(this) {
   ui->setupUi(this);
+  setWindowIcon(QIcon(":/pictures/MAINICON.png"));
+  RunGuarded(this, [this] {
+    ui->Banner->SetPicture(TJpegPicture::FromResource(":/pictures/Banner.jpg"));
+    ui->BGImage->SetPicture(TJpegPicture::FromResource(":/pictures/BGImage.jpg"));
+  });
   setFixedSize(size());
   move(296, 262);
   FitLabels(this);
@@ -122,10 +129,20 @@ TStepPanel* TMainForm::FindPanel(const QString& name) const {
 }
 
 void TMainForm::paintEvent(QPaintEvent*) {
-  RunGuarded(this, [this] { FormPaint(); });
+  PaintGuarded(this, [this] { FormPaint(); });
 }
 
-void TMainForm::FormPaint() {}
+void TMainForm::FormPaint() {
+  // Tiles anchored at the client area's top-left corner, so that any part of the window, and
+  // the background seen through a step panel, is painted the same however much is repainted.
+  const TJpegPicture* tile = ui->BGImage->Picture();
+  if (!tile) return;
+  QPainter painter(this);
+  const int w = tile->Width(), h = tile->Height();
+  for (int i = 0; i <= width() / w + 1; ++i) {
+    for (int j = 0; j <= height() / h + 1; ++j) tile->Draw(painter, QPoint(i * w, j * h));
+  }
+}
 
 // --- TWizardView --------------------------------------------------------------------------
 
