@@ -11,7 +11,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPicture(TJpegPicture picture) {
   m_picture.emplace(std::move(picture));
-  resize(m_picture->Size());
+  if (m_autoSize) resize(m_picture->Size());
   update();
 }
 

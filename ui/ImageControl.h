@@ -7,15 +7,18 @@
 
 namespace valedix {
 
-// A control that shows one picture at its natural size, taking the picture's size, and reports
-// clicks.
+// A control that shows one picture at its natural size and reports clicks.
 class TImage : public QWidget {
   Q_OBJECT
+  // Whether the control takes its picture's size.
+  Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 
  public:
   explicit TImage(QWidget* parent = nullptr);
 
   void SetPicture(TJpegPicture picture);
+  bool autoSize() const { return m_autoSize; }
+  void setAutoSize(bool on) { m_autoSize = on; }
   // Null until a picture is set.
   const TJpegPicture* Picture() const { return m_picture ? &*m_picture : nullptr; }
 
@@ -28,6 +31,7 @@ class TImage : public QWidget {
 
  private:
   std::optional<TJpegPicture> m_picture;
+  bool m_autoSize = false;
 };
 
 }  // namespace valedix
