@@ -63,6 +63,10 @@ TMainForm::TMainForm(QWidget* parent)
   setFixedSize(size());
   move(296, 262);
   FitLabels(this);
+  // Tabs in pasted HTML line up as in a standard edit control: every eight average characters.
+  for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {
+    box->setTabStopDistance(box->fontMetrics().averageCharWidth() * 8);
+  }
 
   m_controls = {
       {Control::BackButton, ui->BackButton},       {Control::NextButton, ui->NextButton},
