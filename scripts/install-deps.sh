@@ -17,6 +17,11 @@ packages=(
   chromium nodejs
   # the fuzzer (tests/fuzz/run.sh)
   clang libclang-rt-14-dev
+  # the packaging tests (tests/package): dpkg-shlibdeps and file for CPack's .deb; the validators
+  # of desktop entries and AppStream metainfo; an X server and the tools that find the installed
+  # program's window; mingw-w64's windres for the Windows resources, xmllint for their manifest
+  dpkg-dev file desktop-file-utils appstream xvfb xdotool x11-utils
+  binutils-mingw-w64-x86-64 libxml2-utils
 )
 # Debian ships npm as a package of its own; a Node.js that brings its own npm conflicts with it.
 command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -4,6 +4,8 @@
 #   Banner.jpg       539 x 40, progressive  the upgrade banner, in the scans of banner.scans
 #   ProgramIcon.jpg  80 x 80, baseline      the About box's picture
 #   MAINICON.png     32 x 32 RGBA           the window icon, and MAINICON.ico, its Windows form
+# and, into packaging/linux/icons/<size>x<size>/valedix.png, the window icon at the other sizes of
+# the desktop's icon theme.
 # The JPEGs are JFIF, YCbCr, 8-bit, with no chroma subsampling. Every run gives the same bytes, so
 # a changed picture shows up in git only when its drawing changed.
 # Needs imagemagick, libjpeg-turbo-progs and fonts-liberation2 (all in scripts/install-deps.sh).
@@ -13,6 +15,7 @@ cd "$(dirname "$0")/.."
 # ImageMagick's own convert, not whatever else is first on the PATH.
 convert=/usr/bin/convert
 out=ui/pictures
+icons=packaging/linux/icons
 fonts=/usr/share/fonts/truetype/liberation2
 bold="$fonts/LiberationSans-Bold.ttf"
 regular="$fonts/LiberationSans-Regular.ttf"
@@ -60,6 +63,12 @@ encode "$work/ProgramIcon.png" "$out/ProgramIcon.jpg" 95 -baseline
 "$convert" "$work/sign.png" -resize 32x32 -strip -define png:exclude-chunks=date,time \
   "PNG32:$out/MAINICON.png"
 "$convert" "$out/MAINICON.png" "ICO:$out/MAINICON.ico"
+# The same sign at the other sizes of the desktop's icon theme; the 32 x 32 one is MAINICON.png.
+for size in 16 24 48 64 128 256; do
+  mkdir -p "$icons/${size}x${size}"
+  "$convert" "$work/sign.png" -resize "${size}x${size}" -strip -define png:exclude-chunks=date,time \
+    "PNG32:$icons/${size}x${size}/valedix.png"
+done
 
 # --- BGImage: a dark perforated steel sheet, lit in a band near the top. ---
 # It is repeated as a tile, so everything in it wraps around its edges: a honeycomb of 30 x 34
@@ -124,4 +133,4 @@ encode "$work/BGImage.png" "$out/BGImage.jpg" 90 -baseline
   "$work/Banner.png"
 encode "$work/Banner.png" "$out/Banner.jpg" 94 -scans "$out/banner.scans"
 
-ls -l "$out"
+ls -l "$out" "$icons"/*
