@@ -7,6 +7,8 @@
 #include "core/Error.h"
 
 #ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -76,12 +78,17 @@ void SaveTextFileImpl(const QString& path, std::string_view bytes) {
                                     written == bytes.size());
   const bool flushed = ok && FlushFileBuffers(file);
   CloseHandle(file);
-  if (!flushed ||
-      !MoveFileExW(temporary.c_str(), target.c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!flushed) {
     DeleteFileW(temporary.c_str());
     if (!existed) DeleteFileW(target.c_str());
     FailWrite();
+  }
+  if (!MoveFileExW(temporary.c_str(), target.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const std::string reason = LastErrorText();
+    DeleteFileW(temporary.c_str());
+    if (!existed) DeleteFileW(target.c_str());
+    FailCreate(path, reason);
   }
 }
 
