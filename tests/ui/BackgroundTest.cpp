@@ -1,0 +1,158 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "StepPanel.h"
+#include "UiTestSupport.h"
+#include "ui_uAbout.h"
+#include "ui_uMain.h"
+
+using namespace valedix;
+
+class BackgroundTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::ProgramWindows> m_windows;
+  TMainForm* m_form = nullptr;
+  Ui::TMainForm* ui = nullptr;
+
+  const QImage& TileBitmap() const { return ui->BGImage->Picture()->Bitmap(); }
+  // The window's client area as the tiling alone, anchored at its top-left corner, paints it.
+  QImage ExpectedTiling() const {
+    QImage expected(m_form->size(), QImage::Format_RGB32);
+    for (int y = 0; y < expected.height(); ++y) {
+      for (int x = 0; x < expected.width(); ++x) {
+        expected.setPixel(x, y, TileBitmap().pixel(x % 500, y % 500));
+      }
+    }
+    return expected;
+  }
+  // Renders the window, or only `region` of it, into an image of the window's size; what is
+  // left unpainted stays magenta.
+  QImage Render(const QRegion& region = QRegion(),
+                QWidget::RenderFlags flags = QWidget::DrawWindowBackground |
+                                             QWidget::DrawChildren) const {
+    QImage image(m_form->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    m_form->render(&painter, region.boundingRect().topLeft(), region, flags);
+    return image;
+  }
+  void GoToStep(int step) {
+    while (m_form->CurrentStep() < step) QTest::mouseClick(ui->NextButton, Qt::LeftButton);
+    QCOMPARE(m_form->CurrentStep(), step);
+  }
+
+ private slots:
+  void init() {
+    m_windows = std::make_unique<test::ProgramWindows>();
+    m_form = m_windows->mainForm.get();
+    ui = &m_form->Controls();
+    QVERIFY(m_windows->Show());
+  }
+  void cleanup() {
+    ui = nullptr;
+    m_form = nullptr;
+    m_windows.reset();
+  }
+
+  void TilesCoverTheClientAreaFromItsTopLeftCorner() {
+    // The window's own painting, without its controls.
+    const QImage painted = Render(QRegion(), QWidget::DrawWindowBackground);
+    QCOMPARE(painted.size(), QSize(729, 503));
+    QCOMPARE(TileBitmap().size(), QSize(500, 500));
+    // The right 229 columns start the second column of tiles, the bottom 3 rows the second row.
+    QCOMPARE(painted.copy(500, 0, 229, 500), TileBitmap().copy(0, 0, 229, 500));
+    QCOMPARE(painted.copy(0, 500, 500, 3), TileBitmap().copy(0, 0, 500, 3));
+    QCOMPARE(painted.copy(500, 500, 229, 3), TileBitmap().copy(0, 0, 229, 3));
+    QCOMPARE(painted, ExpectedTiling());
+  }
+
+  void PartialRepaintGivesTheFullRepaintsPixels_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QRegion>("region");
+    QTest::newRow("across the tiles' seams")
+        << 1 << QRegion(QRect(470, 470, 60, 33)) + QRegion(QRect(0, 495, 30, 8));
+    QTest::newRow("part of a step panel and its surroundings")
+        << 3 << QRegion(QRect(690, 30, 39, 50)) + QRegion(QRect(5, 300, 40, 160));
+    QTest::newRow("one pixel") << 4 << QRegion(QRect(713, 449, 1, 1));
+  }
+  void PartialRepaintGivesTheFullRepaintsPixels() {
+    QFETCH(int, step);
+    QFETCH(QRegion, region);
+    GoToStep(step);
+    const QImage full = Render();
+    const QImage partial = Render(region);
+    for (int y = 0; y < full.height(); ++y) {
+      for (int x = 0; x < full.width(); ++x) {
+        const QRgb expected = region.contains(QPoint(x, y)) ? full.pixel(x, y) : qRgb(255, 0, 255);
+        if (partial.pixel(x, y) != expected) {
+          QFAIL(qPrintable(QString("pixel (%1, %2) differs").arg(x).arg(y)));
+        }
+      }
+    }
+  }
+
+  void HiddenBGImageNeverDraws() {
+    QVERIFY(ui->BGImage->isHidden());
+    const QRect place(576, 8, 41, 25);
+    QCOMPARE(ui->BGImage->geometry(), place);
+    ui->BGImage->update();
+    QCOMPARE(Render().copy(place), ExpectedTiling().copy(place));
+  }
+
+  void PointerIsAHandOverTheBannerOnly() {
+    for (int step : {1, 4}) {
+      GoToStep(step);
+      int hands = 0;
+      for (int y = 0; y < m_form->height(); y += 4) {
+        for (int x = 0; x < m_form->width(); x += 4) {
+          QWidget* under = m_form->childAt(x, y);
+          if (!under) under = m_form;
+          const bool overBanner = ui->Banner->geometry().contains(x, y);
+          QCOMPARE(under == ui->Banner, overBanner);
+          // Text boxes keep the text pointer of their kind.
+          if (qobject_cast<QLineEdit*>(under) ||
+              qobject_cast<QPlainTextEdit*>(under->parentWidget())) {
+            continue;
+          }
+          const Qt::CursorShape shape = under->cursor().shape();
+          if (shape != (overBanner ? Qt::PointingHandCursor : Qt::ArrowCursor)) {
+            QFAIL(qPrintable(QString("pointer %1 at (%2, %3) over %4")
+                                 .arg(shape)
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(under->objectName())));
+          }
+          hands += overBanner;
+        }
+      }
+      QVERIFY(hands > 0);
+    }
+  }
+
+  void EachPictureIsDecodedOnce() {
+    for (int step = 1; step <= 5; ++step) {
+      GoToStep(step);
+      for (int i = 0; i < 3; ++i) {
+        m_form->repaint();
+        Render();
+        m_form->grab();
+      }
+    }
+    m_windows->aboutBox->grab();
+    m_windows->aboutBox->grab();
+    const int total = TJpegPicture::TotalDecodeCount();
+    QCOMPARE(ui->BGImage->Picture()->DecodeCount(), 1);
+    QCOMPARE(ui->Banner->Picture()->DecodeCount(), 1);
+    QCOMPARE(m_windows->aboutBox->Controls().ProgramIcon->Picture()->DecodeCount(), 1);
+    m_form->grab();
+    m_windows->aboutBox->grab();
+    QCOMPARE(TJpegPicture::TotalDecodeCount(), total);
+  }
+};
+
+QTEST_MAIN(BackgroundTest)
+#include "BackgroundTest.moc"
