@@ -10,14 +10,6 @@
 
 using namespace valedix;
 
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
-};
-
 class AboutBoxTest : public QObject {
   Q_OBJECT
 
@@ -117,7 +109,7 @@ class AboutBoxTest : public QObject {
   }
 
   void LinkOpensTheMakersSite() {
-    UrlCatcher catcher;
+    test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
     QDesktopServices::setUrlHandler("http", &catcher, "Open");
     WithAboutBox([](TAboutBox* box) { QTest::mouseClick(box->Controls().Link, Qt::LeftButton); },

@@ -10,14 +10,10 @@
 
 using namespace valedix;
 
-class BackgroundTest : public QObject {
+class BackgroundTest : public test::MainWindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::ProgramWindows> m_windows;
-  TMainForm* m_form = nullptr;
-  Ui::TMainForm* ui = nullptr;
-
   const QImage& TileBitmap() const { return ui->BGImage->Picture()->Bitmap(); }
   // The window's client area as the tiling alone, anchored at its top-left corner, paints it.
   QImage ExpectedTiling() const {
@@ -40,24 +36,8 @@ class BackgroundTest : public QObject {
     m_form->render(&painter, region.boundingRect().topLeft(), region, flags);
     return image;
   }
-  void GoToStep(int step) {
-    while (m_form->CurrentStep() < step) QTest::mouseClick(ui->NextButton, Qt::LeftButton);
-    QCOMPARE(m_form->CurrentStep(), step);
-  }
 
  private slots:
-  void init() {
-    m_windows = std::make_unique<test::ProgramWindows>();
-    m_form = m_windows->mainForm.get();
-    ui = &m_form->Controls();
-    QVERIFY(m_windows->Show());
-  }
-  void cleanup() {
-    ui = nullptr;
-    m_form = nullptr;
-    m_windows.reset();
-  }
-
   void TilesCoverTheClientAreaFromItsTopLeftCorner() {
     // The window's own painting, without its controls.
     const QImage painted = Render(QRegion(), QWidget::DrawWindowBackground);

@@ -17,23 +17,10 @@
 
 using namespace valedix;
 
-// Receives the addresses the program asks the desktop to open.
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
-};
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public test::MainWindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::ProgramWindows> m_windows;
-  TMainForm* m_form = nullptr;
-  Ui::TMainForm* ui = nullptr;
-
   void ClickNext(int times = 1) {
     for (int i = 0; i < times; ++i) QTest::mouseClick(ui->NextButton, Qt::LeftButton);
   }
@@ -49,18 +36,6 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    m_windows = std::make_unique<test::ProgramWindows>();
-    m_form = m_windows->mainForm.get();
-    ui = &m_form->Controls();
-    QVERIFY(m_windows->Show());
-  }
-  void cleanup() {
-    ui = nullptr;
-    m_form = nullptr;
-    m_windows.reset();
-  }
-
   void StartsAtStepOneWithTheSamePagePreview() {
     QCOMPARE(m_form->CurrentStep(), 1);
     QCOMPARE(VisiblePanels(), std::vector<QWidget*>{ui->Panel1});
@@ -335,7 +310,7 @@ class MainWindowTest : public QObject {
   }
 
   void LinksOpenTheirAddresses() {
-    UrlCatcher catcher;
+    test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
     QDesktopServices::setUrlHandler("http", &catcher, "Open");
     QTest::mouseClick(ui->Banner, Qt::LeftButton);

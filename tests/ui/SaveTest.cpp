@@ -72,13 +72,10 @@ void BecomeAnOrdinaryUser() {
 
 }  // namespace
 
-class SaveTest : public QObject {
+class SaveTest : public test::MainWindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::ProgramWindows> m_windows;
-  TMainForm* m_form = nullptr;
-  Ui::TMainForm* ui = nullptr;
   std::unique_ptr<QTemporaryDir> m_tempDir;  // a fresh folder for each test
   QDir m_folder;
 
@@ -122,18 +119,13 @@ class SaveTest : public QObject {
     m_tempDir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_tempDir->isValid());
     m_folder.setPath(m_tempDir->path());
-    m_windows = std::make_unique<test::ProgramWindows>();
-    m_form = m_windows->mainForm.get();
-    ui = &m_form->Controls();
+    MainWindowTestBase::init();
     // The widget dialog behaves the same on every desktop and can be answered by the test.
     m_form->SaveHtmDialog().setOption(QFileDialog::DontUseNativeDialog);
-    QVERIFY(m_windows->Show());
     for (int i = 0; i < 4; ++i) QTest::mouseClick(ui->NextButton, Qt::LeftButton);
   }
   void cleanup() {
-    ui = nullptr;
-    m_form = nullptr;
-    m_windows.reset();
+    MainWindowTestBase::cleanup();
     m_tempDir.reset();
   }
 

@@ -42,22 +42,15 @@ QString Hex(QRgb colour) { return QString::number(colour & 0xffffff, 16).rightJu
 
 }  // namespace
 
-class SkinTest : public QObject {
+class SkinTest : public test::MainWindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::ProgramWindows> m_windows;
-  TMainForm* m_form = nullptr;
-  Ui::TMainForm* ui = nullptr;
   QImage m_shot;    // the whole window as last grabbed
   QPoint m_origin;  // the top-left corner of the panel being looked at, in the window
 
   QList<TStepPanel*> Panels() const {
     return {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5};
-  }
-  void GoToStep(int step) {
-    while (m_form->CurrentStep() < step) QTest::mouseClick(ui->NextButton, Qt::LeftButton);
-    QCOMPARE(m_form->CurrentStep(), step);
   }
   // Grabs the window and looks at `panel` from then on.
   void Grab(const QWidget* panel) {
@@ -111,18 +104,6 @@ class SkinTest : public QObject {
   }
 
  private slots:
-  void init() {
-    m_windows = std::make_unique<test::ProgramWindows>();
-    m_form = m_windows->mainForm.get();
-    ui = &m_form->Controls();
-    QVERIFY(m_windows->Show());
-  }
-  void cleanup() {
-    ui = nullptr;
-    m_form = nullptr;
-    m_windows.reset();
-  }
-
   void PageIsOutlinedAndFilledWithOneSquareCorner() {
     Grab(ui->Panel1);
     const int W = 697, H = 409, top = Measure(ui->Panel1, "Step 1.").h + 6;

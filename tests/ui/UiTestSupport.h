@@ -10,6 +10,7 @@
 #include "uAbout.h"
 #include "uGraphicInterface.h"
 #include "uMain.h"
+#include "ui_uMain.h"
 
 namespace valedix::test {
 
@@ -65,6 +66,45 @@ class ProgramWindows {
 
   std::unique_ptr<TMainForm> mainForm;
   std::unique_ptr<TAboutBox> aboutBox;
+};
+
+// Base of the tests that drive the shown main window; every test starts with fresh windows.
+class MainWindowTestBase : public QObject {
+  Q_OBJECT
+
+ protected:
+  void GoToStep(int step) {
+    while (m_form->CurrentStep() < step) QTest::mouseClick(ui->NextButton, Qt::LeftButton);
+    QCOMPARE(m_form->CurrentStep(), step);
+  }
+
+  std::unique_ptr<ProgramWindows> m_windows;
+  TMainForm* m_form = nullptr;
+  Ui::TMainForm* ui = nullptr;
+
+ protected slots:
+  void init() {
+    m_windows = std::make_unique<ProgramWindows>();
+    m_form = m_windows->mainForm.get();
+    ui = &m_form->Controls();
+    QVERIFY(m_windows->Show());
+  }
+  void cleanup() {
+    ui = nullptr;
+    m_form = nullptr;
+    m_windows.reset();
+  }
+};
+
+// Receives the addresses the program asks the desktop to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.append(url); }
 };
 
 }  // namespace valedix::test
