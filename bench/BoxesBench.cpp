@@ -80,6 +80,8 @@ void RegisterSetText(TWindows& w, size_t size) {
   const auto program = [&w, texts, name](benchmark::State& state) {
     QPlainTextEdit* box = w.form.Controls().UnitedOutput;
     w.form.ShowStep(5);
+    // Whatever the box held before goes outside the measurement: it may be another size.
+    w.form.SetText(Control::UnitedOutput, texts[1]);
     Settle();
     TPaintCounter counter(box->viewport());
     int64_t n = 0;
@@ -95,6 +97,7 @@ void RegisterSetText(TWindows& w, size_t size) {
     state.SetLabel(Label("setPlainText+paint/QPlainTextEdit/" + name));
   };
   const auto bare = [&w, editorTexts, size](benchmark::State& state) {
+    w.bare.setPlainText(editorTexts[1]);
     Settle();
     TPaintCounter counter(w.bare.viewport());
     int64_t n = 0;

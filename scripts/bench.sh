@@ -6,6 +6,7 @@
 #
 #   scripts/bench.sh            everything, as recorded in bench/README.md
 #   REPETITIONS=3 RUNS=10 scripts/bench.sh    a quicker, noisier round
+#   xvfb-run -a env QT_QPA_PLATFORM=xcb scripts/bench.sh    on an X server instead of offscreen
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,7 +22,7 @@ bin=build/bench/bench
 out=build/bench/results
 rm -rf "$out"
 mkdir -p "$out"
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # Repetitions of all the benchmarks of a program are shuffled together, so that a change in the
 # machine's load during the run falls on a figure and its baseline alike; the medians are compared.
@@ -34,8 +35,8 @@ google_benchmark() {
 }
 google_benchmark PageAssemblyBench "$repetitions"
 google_benchmark TextBoundaryBench "$repetitions"
-# A 16 MiB text takes about a second to set, so fewer rounds here.
-google_benchmark BoxesBench 3
+# Setting 16 MiB takes about a second, so fewer rounds here.
+google_benchmark BoxesBench 5
 echo "== StartupBench"
 "$bin/StartupBench" --runs "$runs" --json "$out/StartupBench.json" | tail -n 3
 
