@@ -22,6 +22,7 @@ struct TFigure {
   double value = 0;  // milliseconds for times; megabytes or a count otherwise
   QString unit;      // "ms", "MB" or "count"
   QString label;
+  double bytesPerSecond = 0;  // where the benchmark counts bytes
   bool failed = false;
 };
 
@@ -39,6 +40,19 @@ QString Format(double value, const QString& unit) {
   if (value < 1) return QString::number(value * 1e3, 'g', 3) + " µs";
   if (value < 1e3) return QString::number(value, 'g', 3) + " ms";
   return QString::number(value / 1e3, 'g', 3) + " s";
+}
+
+QString FormatThroughput(double bytesPerSecond) {
+  if (bytesPerSecond >= double(1 << 30)) {
+    return QString::number(bytesPerSecond / double(1 << 30), 'f', 2) + " GiB/s";
+  }
+  return QString::number(bytesPerSecond / double(1 << 20), 'f', 1) + " MiB/s";
+}
+
+QString FormatFigure(const TFigure& figure) {
+  QString text = Format(figure.value, figure.unit);
+  if (figure.bytesPerSecond > 0) text += ", " + FormatThroughput(figure.bytesPerSecond);
+  return text;
 }
 
 QMap<QString, QString> LabelFields(const QString& label) {
@@ -69,6 +83,7 @@ void Read(const QString& path, int fileIndex, QMap<QString, TFigure>& figures) {
     figure.unit = unit == "MB" || unit == "count" ? unit : "ms";
     figure.value = ToMilliseconds(run["real_time"].toDouble(), unit);
     figure.label = run["label"].toString();
+    figure.bytesPerSecond = run["bytes_per_second"].toDouble();
     figure.failed = run["error_occurred"].toBool();
     figure.file = fileIndex;
     figure.order = run["family_index"].toInt() * 1000 + run["per_family_instance_index"].toInt();
@@ -107,7 +122,7 @@ int main(int argc, char** argv) {
       const QString baselineName = fields["baseline"];
       if (figures.contains(baselineName)) {
         baseline = &figures[baselineName];
-        baselineText = Format(baseline->value, baseline->unit) + " (" + baselineName + ")";
+        baselineText = FormatFigure(*baseline) + " (" + baselineName + ")";
         if (baseline->value > 0)
           ratioText = QString::number(figure.value / baseline->value, 'f', 2);
       } else {
@@ -142,8 +157,8 @@ int main(int argc, char** argv) {
       allMet = false;
     }
     std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(name),
-                qPrintable(Format(figure.value, figure.unit)), qPrintable(baselineText),
-                qPrintable(ratioText), qPrintable(targetText), qPrintable(result));
+                qPrintable(FormatFigure(figure)), qPrintable(baselineText), qPrintable(ratioText),
+                qPrintable(targetText), qPrintable(result));
   }
   return allMet ? 0 : 1;
 }
