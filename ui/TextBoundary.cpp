@@ -71,6 +71,17 @@ constexpr auto kHighControlBytes = [] {
   return bytes;
 }();
 
+// The byte of each character above ASCII that has one of its own, by character; 0 for the others.
+constexpr auto kSingleBytes = [] {
+  std::array<unsigned char, kLastHighControl + 1> bytes{};
+  for (unsigned c = 0xA0; c <= 0xFF; ++c) bytes[c] = static_cast<unsigned char>(c);
+  for (size_t k = 0; k < kHighControls.size(); ++k) bytes[kHighControls[k]] = 0x80 + k;
+  return bytes;
+}();
+
+// The byte of a character above ASCII, or 0 when it takes more than one.
+unsigned SingleByte(char16_t unit) { return unit <= kLastHighControl ? kSingleBytes[unit] : 0; }
+
 char16_t ByteToUnicode(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
 }
@@ -97,35 +108,53 @@ QString Decode(std::string_view bytes) {
   QString text(qsizetype(size), Qt::Uninitialized);
   char16_t* const start = reinterpret_cast<char16_t*>(text.data());
   char16_t* out = start;
-  size_t i = 0;
-  while (i < size) {
+  size_t i = 0;  // the bytes before it are done
 #ifdef VALEDIX_SSE2
-    if (i + 16 <= size) {
-      // Sixteen bytes are widened and stored whole, and kept up to the first that needs more.
-      // The store stays inside the text, since out never runs ahead of i.
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-      __m128i special = _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(char(0xE0))),
-                                       _mm_set1_epi8(char(0x80)));
-      if constexpr (kForEditor) {
-        special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
-      }
-      const __m128i zero = _mm_setzero_si128();
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(block, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(block, zero));
-      const unsigned mask = unsigned(_mm_movemask_epi8(special));
-      if (mask == 0) {
-        out += 16;
-        i += 16;
-        continue;
-      }
-      const int plain = std::countr_zero(mask);
-      out += plain;
-      i += plain;
+  // Blocks of sixteen on a fixed grid, as in ToCodePage: each widened and stored whole, then the
+  // bytes in it that need more written in their places, each followed by the rest of the block
+  // widened again. The stores stay inside the text, since out never runs ahead of i, and the 16
+  // bytes after a block are there to be read.
+  const __m128i zero = _mm_setzero_si128();
+  const auto widen = [in, zero](char16_t* to, size_t from) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(bytes, zero));
+  };
+  for (size_t block = 0; block + 32 <= size; block += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + block));
+    __m128i special =
+        _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0x80)));
+    if constexpr (kForEditor) {
+      special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
     }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+    unsigned mask = unsigned(_mm_movemask_epi8(special));
+    if (mask == 0) {
+      out += 16;
+      i += 16;
+      continue;
+    }
+    do {
+      const size_t p = block + size_t(std::countr_zero(mask));
+      mask &= mask - 1;
+      out += p - i;
+      // A CR gives '\n', or nothing when the LF after it is the break.
+      const unsigned char byte = in[p];
+      const bool cr = kForEditor && byte == '\r';
+      *out = cr ? u'\n' : ByteToUnicode(byte);
+      out += !(cr && in[p + 1] == '\n');
+      i = p + 1;
+      widen(out, i);
+    } while (mask != 0);
+    out += block + 16 - i;
+    i = block + 16;
+  }
 #endif
-    const unsigned char byte = in[i++];
+  for (; i < size; ++i) {
+    const unsigned char byte = in[i];
     if (kForEditor && byte == '\r') {
-      if (i == size || in[i] != '\n') *out++ = u'\n';  // else the LF that follows is the break
+      if (i + 1 == size || in[i + 1] != '\n') *out++ = u'\n';  // else the LF after it is the break
     } else {
       *out++ = ByteToUnicode(byte);
     }
@@ -134,6 +163,9 @@ QString Decode(std::string_view bytes) {
   return text;
 }
 #else
+// Left to AppendEncoded, which asks the system.
+unsigned SingleByte(char16_t) { return 0; }
+
 // The ANSI code page, through the system's own tables. A character without a byte of its own
 // (WideCharToMultiByte would substitute '?' or a look-alike) becomes a character reference.
 char* AppendEncoded(char* at, char32_t codePoint) {
@@ -210,51 +242,96 @@ std::string ToCodePage(const QString& text) {
   const qsizetype size = text.size();
   // The result grows a few kilobytes at a time, each piece zeroed just before it is written and so
   // still in the cache, rather than all of it zeroed up front, which would cost as much again as
-  // the conversion. `full` keeps room for one block and one character after it.
+  // the conversion. `full` keeps room for a block of sixteen characters, each a reference.
   constexpr size_t kPiece = 8192;
-  constexpr size_t kMostPerStep = 16 + kMostBytesPerCharacter;
+  constexpr size_t kMostPerBlock = 16 + 16 * kMostBytesPerCharacter;
   std::string result;
   // Room for a CR before the LF of lines of a few dozen characters, so that a typical text is
   // never moved.
-  result.reserve(size_t(size) + size_t(size) / 16 + kMostPerStep);
-  result.resize(std::min(kPiece, size_t(size) + kMostPerStep));
+  result.reserve(size_t(size) + size_t(size) / 16 + kMostPerBlock);
+  result.resize(std::min(kPiece, size_t(size) + kMostPerBlock));
   char* at = result.data();
-  char* full = result.data() + result.size() - kMostPerStep;
-  qsizetype i = 0;
+  char* full = result.data() + result.size() - kMostPerBlock;
+  const auto grow = [&result](char* at) {
+    const size_t used = size_t(at - result.data());
+    result.resize(used + kPiece);
+    return result.data() + used;
+  };
+  qsizetype i = 0;  // the characters before it are written
+#ifdef VALEDIX_SSE2
+  // Blocks of sixteen characters on a fixed grid, so that where the next block starts never waits
+  // for what this one holds. Each is narrowed and stored whole; then the characters in it that
+  // are not plain ASCII, or are a CR or LF, are written in their places, each followed by the
+  // rest of the block narrowed again. The 32 characters after a block are there to be read.
+  const auto narrow = [units](qsizetype from) {
+    return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from)),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from + 8)));
+  };
+  for (qsizetype block = 0; block + 48 <= size; block += 16) {
+    if (at > full) {
+      at = grow(at);
+      full = result.data() + result.size() - kMostPerBlock;
+    }
+    if (i > block) {
+      // A pair that ended the last block took the first character of this one.
+      while (i < block + 16) {
+        const TEncoded encoded = EncodeOne(units, size, i, at);
+        i = encoded.next;
+        at = encoded.at;
+      }
+      continue;
+    }
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + block));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + block + 8));
+    // Exact for every character below 0x100.
+    const __m128i bytes = _mm_packus_epi16(low, high);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
+    // The top bit of each byte: set for a character at or above 0x80, since packus gives 0x80 to
+    // 0xFF for 0x80 to 0x7FFF and packs gives 0x80 for 0x8000 and up; or for a CR or LF.
+    const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    const __m128i top = _mm_or_si128(bytes, _mm_packs_epi16(low, high));
+    unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(top, lineEnd)));
+    if (mask == 0) {
+      at += 16;
+      i += 16;
+      continue;
+    }
+    do {
+      const qsizetype p = block + std::countr_zero(mask);
+      mask &= mask - 1;
+      at += p - i;
+      // The two that typical text is full of, the editor's line break and a character with a
+      // byte of its own, without a branch between them.
+      const char16_t unit = units[p];
+      const bool paragraph = unit == kParagraphSeparator;
+      const unsigned single = SingleByte(unit);
+      if (paragraph || single != 0) {
+        const unsigned twoBytes = paragraph ? ('\n' << 8 | '\r') : single;
+        at[0] = static_cast<char>(twoBytes);
+        at[1] = static_cast<char>(twoBytes >> 8);
+        at += 1 + paragraph;
+        i = p + 1;
+      } else {
+        const TEncoded encoded = EncodeOne(units, size, p, at);
+        i = encoded.next;
+        at = encoded.at;
+        // A pair: its second half is done too.
+        mask &= ~0u << (i - block);
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at), narrow(i));
+    } while (mask != 0);
+    if (i < block + 16) {
+      at += block + 16 - i;
+      i = block + 16;
+    }
+  }
+#endif
   while (i < size) {
     if (at > full) {
-      const size_t used = size_t(at - result.data());
-      result.resize(used + kPiece);
-      at = result.data() + used;
-      full = result.data() + result.size() - kMostPerStep;
+      at = grow(at);
+      full = result.data() + result.size() - kMostPerBlock;
     }
-#ifdef VALEDIX_SSE2
-    if (i + 16 <= size) {
-      // Sixteen characters are narrowed and stored whole, and kept up to the first that is not
-      // plain ASCII or is a CR or LF.
-      const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-      const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i + 8));
-      const __m128i bytes = _mm_packus_epi16(low, high);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
-      // Any character at or above 0x80 leaves a bit in the top nine of its lane.
-      const __m128i wide = _mm_and_si128(_mm_or_si128(low, high), _mm_set1_epi16(short(0xFF80)));
-      const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
-                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
-      const __m128i zero = _mm_setzero_si128();
-      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(wide, lineEnd), zero)) == 0xFFFF) {
-        at += 16;
-        i += 16;
-        continue;
-      }
-      const __m128i notAscii = _mm_set1_epi16(short(0xFF80));
-      const __m128i ascii = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(low, notAscii), zero),
-                                            _mm_cmpeq_epi16(_mm_and_si128(high, notAscii), zero));
-      const unsigned mask = unsigned(_mm_movemask_epi8(_mm_andnot_si128(lineEnd, ascii))) ^ 0xFFFFu;
-      const int plain = std::countr_zero(mask);
-      at += plain;
-      i += plain;
-    }
-#endif
     const TEncoded encoded = EncodeOne(units, size, i, at);
     i = encoded.next;
     at = encoded.at;

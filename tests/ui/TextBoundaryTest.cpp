@@ -42,8 +42,8 @@ class TextBoundaryTest : public QObject {
     QFETCH(QByteArray, bytes);
     for (int before = 0; before <= 33; ++before) {
       const QString plain(before, u'x');
-      const QByteArray expected = QByteArray(before, 'x') + bytes + QByteArray(40, 'y');
-      QCOMPARE(QByteArray::fromStdString(ToCodePage(plain + text + QString(40, u'y'))), expected);
+      const QByteArray expected = QByteArray(before, 'x') + bytes + QByteArray(80, 'y');
+      QCOMPARE(QByteArray::fromStdString(ToCodePage(plain + text + QString(80, u'y'))), expected);
     }
   }
 
