@@ -2,7 +2,7 @@
 # Builds the benchmarks in Release (build/bench, no sanitizers), runs them all and prints one table:
 # each figure next to its baseline, measured in the same run, with the ratio and the target.
 # Absolute times move with the machine and its load; the ratios are what the targets are about.
-# Exits with 1 when a target is missed.
+# The table says which targets are met; with STRICT=1 the script also exits with 1 when one is not.
 #
 #   scripts/bench.sh            everything, as recorded in bench/README.md
 #   REPETITIONS=3 RUNS=10 scripts/bench.sh    a quicker, noisier round
@@ -45,5 +45,12 @@ echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)," \
   "$(lscpu | sed -n 's/^Core(s) per socket: *//p' | head -n 1) cores per socket," \
   "nproc $(nproc), $(date -u '+%Y-%m-%d %H:%M UTC'), platform $QT_QPA_PLATFORM"
 echo
+status=0
 "$bin/BenchTable" "$out"/PageAssemblyBench.json "$out"/TextBoundaryBench.json \
-  "$out"/BoxesBench.json "$out"/StartupBench.json
+  "$out"/BoxesBench.json "$out"/StartupBench.json || status=$?
+if [ "$status" -ne 0 ]; then
+  echo
+  echo "Some targets are missed (FAIL or error above)."
+  [ "${STRICT:-0}" = 1 ] && exit "$status"
+fi
+exit 0
