@@ -43,9 +43,10 @@ std::string Join(const Pieces& pieces) {
   size_t size = 0;
   for (std::string_view piece : pieces) size += piece.size();
   std::string result;
-  result.resize(size);
-  char* at = result.data();
-  for (std::string_view piece : pieces) at = std::copy(piece.begin(), piece.end(), at);
+  // Appending into the reserved room, not resize and copy: resize would first zero the whole
+  // page, which for a page of megabytes costs about as much again as copying it.
+  result.reserve(size);
+  for (std::string_view piece : pieces) result.append(piece);
   return result;
 }
 

@@ -26,7 +26,7 @@ bool HasDisplay() {
 
 }  // namespace
 
-int RunValedix(int argc, char** argv) {
+int RunValedix(int argc, char** argv, const TStartObserver& beforeShow) {
   if (!HasDisplay()) {
     std::fprintf(stderr, "valedix: no display to show the window on (DISPLAY is not set)\n");
     return 2;
@@ -39,6 +39,7 @@ int RunValedix(int argc, char** argv) {
     TMainForm mainForm;
     TAboutBox aboutBox(&mainForm);
     AboutBox = &aboutBox;
+    if (beforeShow) beforeShow(mainForm);
     mainForm.show();
     exitCode = app.exec();
     AboutBox = nullptr;

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <functional>
+
 namespace valedix {
 
+class TMainForm;
+
+// Called with the main window once both windows exist and just before the main window is shown,
+// so that a watcher sees the start-up from its first paint on (the start-up bench stops there).
+using TStartObserver = std::function<void(TMainForm& mainForm)>;
+
 // The whole program: start-up, the event loop, and the end. Returns the exit code.
-int RunValedix(int argc, char** argv);
+int RunValedix(int argc, char** argv, const TStartObserver& beforeShow = {});
 
 }  // namespace valedix

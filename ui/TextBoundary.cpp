@@ -1,10 +1,21 @@
 #include "TextBoundary.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VALEDIX_SSE2 1
+#endif
+
+// A box may hold megabytes, and its whole text crosses here whenever it is read or set. So both
+// directions go through plain ASCII sixteen characters at a time and stop only at the few
+// characters that need a thought: line breaks and everything outside ASCII.
 
 namespace valedix {
 namespace {
@@ -12,17 +23,28 @@ namespace {
 constexpr char16_t kParagraphSeparator = 0x2029;
 constexpr char16_t kLineSeparator = 0x2028;
 
-void AppendReference(std::string& out, char32_t codePoint) {
-  out += "&#";
-  out += std::to_string(static_cast<uint32_t>(codePoint));
-  out += ';';
+// The most bytes one character can become: "&#1114111;".
+constexpr size_t kMostBytesPerCharacter = 10;
+
+char* AppendReference(char* at, char32_t codePoint) {
+  char digits[8];
+  int count = 0;
+  do {
+    digits[count++] = char('0' + codePoint % 10);
+    codePoint /= 10;
+  } while (codePoint != 0);
+  *at++ = '&';
+  *at++ = '#';
+  while (count > 0) *at++ = digits[--count];
+  *at++ = ';';
+  return at;
 }
 
 // Reads one code point at i and moves i past it; a lone surrogate reads as U+FFFD.
-char32_t NextCodePoint(const QString& text, qsizetype& i) {
-  const char16_t unit = text[i++].unicode();
-  if (QChar::isHighSurrogate(unit) && i < text.size() && text[i].isLowSurrogate()) {
-    return QChar::surrogateToUcs4(unit, text[i++].unicode());
+char32_t NextCodePoint(const char16_t* text, qsizetype size, qsizetype& i) {
+  const char16_t unit = text[i++];
+  if (QChar::isHighSurrogate(unit) && i < size && QChar::isLowSurrogate(text[i])) {
+    return QChar::surrogateToUcs4(unit, text[i++]);
   }
   if (QChar::isSurrogate(unit)) return 0xFFFD;
   return unit;
@@ -35,43 +57,118 @@ bool IsLineBreak(char16_t unit) {
 #ifndef _WIN32
 // Windows-1252 bytes 0x80..0x9F; the five bytes it leaves undefined map to the C1 controls of
 // the same value, as browsers and Windows itself read them, so every byte survives a round trip.
+// Every other byte is the character of the same number.
 constexpr std::array<char16_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// kHighControls the other way round: the byte of each of its characters, 0 for any other.
+constexpr char32_t kLastHighControl = 0x2122;
+constexpr auto kHighControlBytes = [] {
+  std::array<unsigned char, kLastHighControl + 1> bytes{};
+  for (size_t k = 0; k < kHighControls.size(); ++k) bytes[kHighControls[k]] = 0x80 + k;
+  return bytes;
+}();
+
+// The byte of each character above ASCII that has one of its own, by character; 0 for the others.
+constexpr auto kSingleBytes = [] {
+  std::array<unsigned char, kLastHighControl + 1> bytes{};
+  for (unsigned c = 0xA0; c <= 0xFF; ++c) bytes[c] = static_cast<unsigned char>(c);
+  for (size_t k = 0; k < kHighControls.size(); ++k) bytes[kHighControls[k]] = 0x80 + k;
+  return bytes;
+}();
+
+// The byte of a character above ASCII, or 0 when it takes more than one.
+unsigned SingleByte(char16_t unit) { return unit <= kLastHighControl ? kSingleBytes[unit] : 0; }
+
 char16_t ByteToUnicode(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
 }
 
-// Returns the byte for a code point, or -1 when Windows-1252 has none.
-int UnicodeToByte(char32_t codePoint) {
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return int(codePoint);
-  for (size_t k = 0; k < kHighControls.size(); ++k) {
-    if (kHighControls[k] == codePoint) return int(0x80 + k);
-  }
-  return -1;
-}
-
-void AppendEncoded(std::string& out, char32_t codePoint) {
-  const int byte = UnicodeToByte(codePoint);
-  if (byte >= 0) {
-    out += static_cast<char>(byte);
+char* AppendEncoded(char* at, char32_t codePoint) {
+  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+    *at++ = static_cast<char>(codePoint);
+  } else if (codePoint <= kLastHighControl && kHighControlBytes[codePoint] != 0) {
+    *at++ = static_cast<char>(kHighControlBytes[codePoint]);
   } else {
-    AppendReference(out, codePoint);
+    at = AppendReference(at, codePoint);
   }
+  return at;
 }
 
+// The bytes as text; for the editor, every CR LF, lone CR and lone LF as one '\n'. Only the bytes
+// 0x80..0x9F, and for the editor CR, are more than widened.
+template <bool kForEditor>
 QString Decode(std::string_view bytes) {
-  QString text(qsizetype(bytes.size()), Qt::Uninitialized);
-  QChar* out = text.data();
-  for (unsigned char byte : bytes) *out++ = QChar(ByteToUnicode(byte));
+  if (bytes.empty()) return {};
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t size = bytes.size();
+  // The editor's text is never longer than the bytes.
+  QString text(qsizetype(size), Qt::Uninitialized);
+  char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+  char16_t* out = start;
+  size_t i = 0;  // the bytes before it are done
+#ifdef VALEDIX_SSE2
+  // Blocks of sixteen on a fixed grid, as in ToCodePage: each widened and stored whole, then the
+  // bytes in it that need more written in their places, each followed by the rest of the block
+  // widened again. The stores stay inside the text, since out never runs ahead of i, and the 16
+  // bytes after a block are there to be read.
+  const __m128i zero = _mm_setzero_si128();
+  const auto widen = [in, zero](char16_t* to, size_t from) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(bytes, zero));
+  };
+  for (size_t block = 0; block + 32 <= size; block += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + block));
+    __m128i special =
+        _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0x80)));
+    if constexpr (kForEditor) {
+      special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+    unsigned mask = unsigned(_mm_movemask_epi8(special));
+    if (mask == 0) {
+      out += 16;
+      i += 16;
+      continue;
+    }
+    do {
+      const size_t p = block + size_t(std::countr_zero(mask));
+      mask &= mask - 1;
+      out += p - i;
+      // A CR gives '\n', or nothing when the LF after it is the break.
+      const unsigned char byte = in[p];
+      const bool cr = kForEditor && byte == '\r';
+      *out = cr ? u'\n' : ByteToUnicode(byte);
+      out += !(cr && in[p + 1] == '\n');
+      i = p + 1;
+      widen(out, i);
+    } while (mask != 0);
+    out += block + 16 - i;
+    i = block + 16;
+  }
+#endif
+  for (; i < size; ++i) {
+    const unsigned char byte = in[i];
+    if (kForEditor && byte == '\r') {
+      if (i + 1 == size || in[i + 1] != '\n') *out++ = u'\n';  // else the LF after it is the break
+    } else {
+      *out++ = ByteToUnicode(byte);
+    }
+  }
+  text.truncate(out - start);
   return text;
 }
 #else
+// Left to AppendEncoded, which asks the system.
+unsigned SingleByte(char16_t) { return 0; }
+
 // The ANSI code page, through the system's own tables. A character without a byte of its own
 // (WideCharToMultiByte would substitute '?' or a look-alike) becomes a character reference.
-void AppendEncoded(std::string& out, char32_t codePoint) {
+char* AppendEncoded(char* at, char32_t codePoint) {
   wchar_t units[2];
   int count = 1;
   if (codePoint >= 0x10000) {
@@ -86,50 +183,165 @@ void AppendEncoded(std::string& out, char32_t codePoint) {
   const int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, bytes,
                                           sizeof bytes, nullptr, &usedDefault);
   if (written == 1 && !usedDefault) {
-    out += bytes[0];
+    *at++ = bytes[0];
   } else {
-    AppendReference(out, codePoint);
+    at = AppendReference(at, codePoint);
   }
+  return at;
 }
 
+template <bool kForEditor>
 QString Decode(std::string_view bytes) {
   if (bytes.empty()) return {};
   const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
   QString text(size, Qt::Uninitialized);
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()),
-                      reinterpret_cast<wchar_t*>(text.data()), size);
+  char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t*>(start),
+                      size);
+  if constexpr (kForEditor) {
+    char16_t* out = start;  // in place: the text only gets shorter
+    for (int i = 0; i < size; ++i) {
+      if (start[i] != u'\r') {
+        *out++ = start[i];
+      } else if (i + 1 == size || start[i + 1] != u'\n') {
+        *out++ = u'\n';
+      }
+    }
+    text.truncate(out - start);
+  }
   return text;
 }
 #endif
 
+struct TEncoded {
+  qsizetype next;  // where the next character starts
+  char* at;        // where its bytes go
+};
+
+// Writes the bytes of the character at i: at most kMostBytesPerCharacter.
+TEncoded EncodeOne(const char16_t* text, qsizetype size, qsizetype i, char* at) {
+  const char16_t unit = text[i];
+  if (unit < 0x80 && unit != u'\r' && unit != u'\n') {
+    *at++ = static_cast<char>(unit);
+    ++i;
+  } else if (IsLineBreak(unit)) {
+    ++i;
+    if (unit == u'\r' && i < size && text[i] == u'\n') ++i;
+    *at++ = '\r';
+    *at++ = '\n';
+  } else {
+    at = AppendEncoded(at, NextCodePoint(text, size, i));
+  }
+  return {i, at};
+}
+
 }  // namespace
 
 std::string ToCodePage(const QString& text) {
-  std::string out;
-  out.reserve(size_t(text.size()));
-  for (qsizetype i = 0; i < text.size();) {
-    const char16_t unit = text[i].unicode();
-    if (unit < 0x80 && unit != u'\r' && unit != u'\n') {  // the common case, kept cheap
-      out += static_cast<char>(unit);
-      ++i;
-    } else if (IsLineBreak(unit)) {
-      ++i;
-      if (unit == u'\r' && i < text.size() && text[i] == u'\n') ++i;
-      out += "\r\n";
-    } else {
-      AppendEncoded(out, NextCodePoint(text, i));
+  const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+  const qsizetype size = text.size();
+  // The result grows a few kilobytes at a time, each piece zeroed just before it is written and so
+  // still in the cache, rather than all of it zeroed up front, which would cost as much again as
+  // the conversion. `full` keeps room for a block of sixteen characters, each a reference.
+  constexpr size_t kPiece = 8192;
+  constexpr size_t kMostPerBlock = 16 + 16 * kMostBytesPerCharacter;
+  std::string result;
+  // Room for a CR before the LF of lines of a few dozen characters, so that a typical text is
+  // never moved.
+  result.reserve(size_t(size) + size_t(size) / 16 + kMostPerBlock);
+  result.resize(std::min(kPiece, size_t(size) + kMostPerBlock));
+  char* at = result.data();
+  char* full = result.data() + result.size() - kMostPerBlock;
+  const auto grow = [&result](char* at) {
+    const size_t used = size_t(at - result.data());
+    result.resize(used + kPiece);
+    return result.data() + used;
+  };
+  qsizetype i = 0;  // the characters before it are written
+#ifdef VALEDIX_SSE2
+  // Blocks of sixteen characters on a fixed grid, so that where the next block starts never waits
+  // for what this one holds. Each is narrowed and stored whole; then the characters in it that
+  // are not plain ASCII, or are a CR or LF, are written in their places, each followed by the
+  // rest of the block narrowed again. The 32 characters after a block are there to be read.
+  const auto narrow = [units](qsizetype from) {
+    return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from)),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from + 8)));
+  };
+  for (qsizetype block = 0; block + 48 <= size; block += 16) {
+    if (at > full) {
+      at = grow(at);
+      full = result.data() + result.size() - kMostPerBlock;
+    }
+    if (i > block) {
+      // A pair that ended the last block took the first character of this one.
+      while (i < block + 16) {
+        const TEncoded encoded = EncodeOne(units, size, i, at);
+        i = encoded.next;
+        at = encoded.at;
+      }
+      continue;
+    }
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + block));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + block + 8));
+    // Exact for every character below 0x100.
+    const __m128i bytes = _mm_packus_epi16(low, high);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
+    // The top bit of each byte: set for a character at or above 0x80, since packus gives 0x80 to
+    // 0xFF for 0x80 to 0x7FFF and packs gives 0x80 for 0x8000 and up; or for a CR or LF.
+    const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    const __m128i top = _mm_or_si128(bytes, _mm_packs_epi16(low, high));
+    unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(top, lineEnd)));
+    if (mask == 0) {
+      at += 16;
+      i += 16;
+      continue;
+    }
+    do {
+      const qsizetype p = block + std::countr_zero(mask);
+      mask &= mask - 1;
+      at += p - i;
+      // The two that typical text is full of, the editor's line break and a character with a
+      // byte of its own, without a branch between them.
+      const char16_t unit = units[p];
+      const bool paragraph = unit == kParagraphSeparator;
+      const unsigned single = SingleByte(unit);
+      if (paragraph || single != 0) {
+        const unsigned twoBytes = paragraph ? ('\n' << 8 | '\r') : single;
+        at[0] = static_cast<char>(twoBytes);
+        at[1] = static_cast<char>(twoBytes >> 8);
+        at += 1 + paragraph;
+        i = p + 1;
+      } else {
+        const TEncoded encoded = EncodeOne(units, size, p, at);
+        i = encoded.next;
+        at = encoded.at;
+        // A pair: its second half is done too.
+        mask &= ~0u << (i - block);
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at), narrow(i));
+    } while (mask != 0);
+    if (i < block + 16) {
+      at += block + 16 - i;
+      i = block + 16;
     }
   }
-  return out;
+#endif
+  while (i < size) {
+    if (at > full) {
+      at = grow(at);
+      full = result.data() + result.size() - kMostPerBlock;
+    }
+    const TEncoded encoded = EncodeOne(units, size, i, at);
+    i = encoded.next;
+    at = encoded.at;
+  }
+  result.resize(size_t(at - result.data()));
+  return result;
 }
 
-QString FromCodePage(std::string_view bytes) { return Decode(bytes); }
+QString FromCodePage(std::string_view bytes) { return Decode<false>(bytes); }
 
-QString FromCodePageForEditor(std::string_view bytes) {
-  QString text = Decode(bytes);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(u'\r', u'\n');
-  return text;
-}
+QString FromCodePageForEditor(std::string_view bytes) { return Decode<true>(bytes); }
 
 }  // namespace valedix

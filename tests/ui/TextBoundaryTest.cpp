@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <string>
+#include <vector>
 
 #include "TextBoundary.h"
 
@@ -30,6 +32,51 @@ class TextBoundaryTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(QByteArray::fromStdString(ToCodePage(text)), bytes);
+  }
+
+  // Long texts are converted sixteen characters at a time. Each case above, at every place in and
+  // around such a block of plain text, must come out as it does on its own.
+  void ToCodePageInLongText_data() { ToCodePageByTable_data(); }
+  void ToCodePageInLongText() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    for (int before = 0; before <= 33; ++before) {
+      const QString plain(before, u'x');
+      const QByteArray expected = QByteArray(before, 'x') + bytes + QByteArray(80, 'y');
+      QCOMPARE(QByteArray::fromStdString(ToCodePage(plain + text + QString(80, u'y'))), expected);
+    }
+  }
+
+  // The bytes are handed on a few kilobytes at a time; none may be lost or doubled there.
+  void ToCodePageOfManyKilobytes() {
+    const QString line =
+        QString::fromUtf8("<p>caf\u00e9 \U0001F525 \u201cnow\u201d</p>") + QChar(0x2029);
+    QString text;
+    std::string expected;
+    for (int k = 0; k < 3000; ++k) {
+      text += line;
+      expected += ToCodePage(line);
+    }
+    QCOMPARE(ToCodePage(text), expected);
+  }
+
+  void FromCodePageInLongText() {
+    const std::string cases[] = {"\r\n", "\r", "\n", "\r\r\n", "\n\r"};
+    std::vector<std::string> all(std::begin(cases), std::end(cases));
+    for (int b = 0; b < 256; ++b) all.push_back(std::string(1, char(b)));
+    for (const std::string& bytes : all) {
+      for (int before = 0; before <= 33; ++before) {
+        const std::string text = std::string(before, 'x') + bytes + std::string(40, 'y');
+        const QString plain(before, u'x'), tail(40, u'y');
+        QCOMPARE(FromCodePage(text), plain + FromCodePage(bytes) + tail);
+        QCOMPARE(FromCodePageForEditor(text), plain + FromCodePageForEditor(bytes) + tail);
+      }
+    }
+    // A CR that ends a long text is a line break of its own.
+    for (int before = 15; before <= 48; ++before) {
+      QCOMPARE(FromCodePageForEditor(std::string(before, 'x') + "\r"),
+               QString(before, u'x') + u'\n');
+    }
   }
 
   void EveryByteSurvivesTheRoundTrip() {

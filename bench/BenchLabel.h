@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace valedix::bench {
+
+// The label that scripts/bench.sh reads to put a benchmark next to its baseline and judge it:
+// "baseline=<name of the baseline benchmark>" and, if it has a target, one of
+// "max_ratio=<time over the baseline's time>", "max_ms=<time in milliseconds>" or
+// "max_extra_mb=<megabytes over the baseline>".
+inline std::string Label(const std::string& baseline, const std::string& target = "") {
+  std::string label = "baseline=" + baseline;
+  if (!target.empty()) label += " " + target;
+  return label;
+}
+
+}  // namespace valedix::bench

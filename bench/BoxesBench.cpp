@@ -1,0 +1,197 @@
+// The boxes holding big texts, on real widgets: setting a text into UnitedOutput the way the
+// wizard does (TMainForm::SetText) until the box has painted it, and a keystroke in a full
+// SalesPageMemo until it is painted. Next to each, the same on a bare QPlainTextEdit of the same
+// size and font in a window of its own, in the same run.
+//
+// "Painted" means the box's viewport has received its paint event and the event loop has finished
+// that round: the paint comes through Qt's own update path, not forced, so a box that asked for
+// no repaint would show as a run that never ends (it is reported as an error after 5 s).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <string>
+
+#include "TextBoundary.h"
+#include "bench/BenchLabel.h"
+#include "bench/SampleText.h"
+#include "uAbout.h"
+#include "uGraphicInterface.h"
+#include "uMain.h"
+#include "ui_uMain.h"
+
+using namespace valedix;
+using namespace valedix::bench;
+
+namespace {
+
+// Counts the paint events a widget receives while the counter lives.
+class TPaintCounter : public QObject {
+ public:
+  explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int Count() const { return m_count; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++m_count;
+    return false;
+  }
+
+ private:
+  int m_count = 0;
+};
+
+// Runs the event loop until the counter has seen a paint after `before`.
+bool WaitForPaint(const TPaintCounter& counter, int before) {
+  const QDeadlineTimer deadline(5000);
+  while (counter.Count() == before) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  return true;
+}
+
+// Lets everything pending happen, so that one measurement does not pay for the last.
+void Settle() {
+  for (int k = 0; k < 3; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::string SizeName(size_t size) {
+  return size >= MiB ? std::to_string(size / MiB) + "MiB" : std::to_string(size / KiB) + "KiB";
+}
+
+// A keystroke that keeps the text as it was every second time: a letter, then Backspace.
+void Type(QWidget* box, int64_t n) {
+  QTest::keyClick(box, n % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
+}
+
+struct TWindows {
+  TMainForm& form;
+  QPlainTextEdit& bare;  // in a window of the main window's size, with UnitedOutput's font
+};
+
+void RegisterSetText(TWindows& w, size_t size) {
+  const std::string name = SizeName(size);
+  const std::string texts[2] = {SalesPageBody(size, 0), SalesPageBody(size, 1)};
+  const QString editorTexts[2] = {FromCodePageForEditor(texts[0]), FromCodePageForEditor(texts[1])};
+
+  const auto program = [&w, texts, name](benchmark::State& state) {
+    QPlainTextEdit* box = w.form.Controls().UnitedOutput;
+    w.form.ShowStep(5);
+    // Whatever the box held before goes outside the measurement: it may be another size.
+    w.form.SetText(Control::UnitedOutput, texts[1]);
+    Settle();
+    TPaintCounter counter(box->viewport());
+    int64_t n = 0;
+    for (auto _ : state) {
+      const int before = counter.Count();
+      w.form.SetText(Control::UnitedOutput, texts[n++ % 2]);
+      if (!WaitForPaint(counter, before)) {
+        state.SkipWithError("UnitedOutput was not painted");
+        break;
+      }
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(texts[0].size()));
+    state.SetLabel(Label("setPlainText+paint/QPlainTextEdit/" + name));
+  };
+  const auto bare = [&w, editorTexts, size](benchmark::State& state) {
+    w.bare.setPlainText(editorTexts[1]);
+    Settle();
+    TPaintCounter counter(w.bare.viewport());
+    int64_t n = 0;
+    for (auto _ : state) {
+      const int before = counter.Count();
+      w.bare.setPlainText(editorTexts[n++ % 2]);
+      if (!WaitForPaint(counter, before)) {
+        state.SkipWithError("the bare box was not painted");
+        break;
+      }
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(size));
+  };
+  benchmark::RegisterBenchmark(("SetText+paint/UnitedOutput/" + name).c_str(), program)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("setPlainText+paint/QPlainTextEdit/" + name).c_str(), bare)
+      ->Unit(benchmark::kMillisecond);
+}
+
+void RegisterKeystroke(TWindows& w, size_t size) {
+  const std::string name = SizeName(size);
+  const std::string text = SalesPageBody(size);
+  const QString editorText = FromCodePageForEditor(text);
+
+  // Types into the box with the caret at the end, where a paste leaves it.
+  const auto typeInto = [](benchmark::State& state, QPlainTextEdit* box) {
+    box->window()->activateWindow();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    Settle();
+    TPaintCounter counter(box->viewport());
+    int64_t n = 0;
+    for (auto _ : state) {
+      const int before = counter.Count();
+      Type(box, n++);
+      if (!WaitForPaint(counter, before)) {
+        state.SkipWithError("the box was not painted");
+        break;
+      }
+    }
+  };
+  const auto program = [&w, text, name, typeInto](benchmark::State& state) {
+    w.form.ShowStep(3);
+    w.form.SetText(Control::SalesPageMemo, text);
+    typeInto(state, w.form.Controls().SalesPageMemo);
+    state.SetLabel(Label("Keystroke+paint/QPlainTextEdit/" + name, "max_ms=16"));
+  };
+  const auto bare = [&w, editorText, typeInto](benchmark::State& state) {
+    if (w.bare.toPlainText() != editorText) w.bare.setPlainText(editorText);
+    typeInto(state, &w.bare);
+  };
+  benchmark::RegisterBenchmark(("Keystroke+paint/SalesPageMemo/" + name).c_str(), program)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("Keystroke+paint/QPlainTextEdit/" + name).c_str(), bare)
+      ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  // The program's own start-up order: skin module, application, main window, About box.
+  InitGraphicInterface();
+  int exitCode = 0;
+  {
+    QApplication app(argc, argv);
+    TMainForm form;
+    TAboutBox aboutBox(&form);
+    AboutBox = &aboutBox;
+    form.show();
+
+    QWidget bareWindow;
+    bareWindow.setFixedSize(form.size());
+    QPlainTextEdit bare(&bareWindow);
+    bare.setGeometry(form.Controls().UnitedOutput->geometry());
+    bare.setFont(form.Controls().UnitedOutput->font());
+    bareWindow.show();
+
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&bareWindow)) {
+      std::fprintf(stderr, "BoxesBench: the windows were never shown\n");
+      exitCode = 1;
+    } else {
+      TWindows windows{form, bare};
+      RegisterSetText(windows, 1 * MiB);
+      RegisterSetText(windows, 16 * MiB);
+      RegisterKeystroke(windows, 1 * MiB);
+      benchmark::RunSpecifiedBenchmarks();
+    }
+    AboutBox = nullptr;
+  }
+  FreeGraphicInterface();
+  benchmark::Shutdown();
+  return exitCode;
+}

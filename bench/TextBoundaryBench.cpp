@@ -1,0 +1,97 @@
+// A box's text crossing into bytes and back, against Qt's own Latin-1 conversions of the same text
+// in the same run: those are a plain copy that widens or narrows each character, the least any
+// conversion of this text can cost.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <string>
+
+#include "TextBoundary.h"
+#include "bench/BenchLabel.h"
+#include "bench/SampleText.h"
+#include "bench/WarmHeap.h"
+
+using namespace valedix;
+using namespace valedix::bench;
+
+namespace {
+
+constexpr char16_t kParagraphSeparator = 0x2029;
+
+struct Texts {
+  std::string bytes;   // what the core holds: Windows-1252, CR LF
+  QString editorText;  // what a multi-line box holds: one paragraph separator per line break
+};
+
+const Texts& SixteenMiB() {
+  static const Texts texts = [] {
+    Texts t;
+    t.bytes = SalesPageBody(16 * MiB);
+    t.editorText = FromCodePage(t.bytes);
+    t.editorText.replace(QLatin1String("\r\n"), QString(QChar(kParagraphSeparator)));
+    return t;
+  }();
+  return texts;
+}
+
+void Bytes(benchmark::State& state) {
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(SixteenMiB().bytes.size()));
+}
+
+void BM_ToCodePage(benchmark::State& state) {
+  const QString& text = SixteenMiB().editorText;
+  for (auto _ : state) {
+    std::string bytes = ToCodePage(text);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  Bytes(state);
+  state.SetLabel(Label("QString::toLatin1/16MiB", "max_ratio=2"));
+}
+
+void BM_ToLatin1(benchmark::State& state) {
+  const QString& text = SixteenMiB().editorText;
+  for (auto _ : state) {
+    QByteArray bytes = text.toLatin1();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  Bytes(state);
+}
+
+template <QString (*Convert)(std::string_view)>
+void BM_FromCodePage(benchmark::State& state) {
+  const std::string& bytes = SixteenMiB().bytes;
+  for (auto _ : state) {
+    QString text = Convert(bytes);
+    benchmark::DoNotOptimize(text.data());
+  }
+  Bytes(state);
+  state.SetLabel(Label("QString::fromLatin1/16MiB", "max_ratio=2"));
+}
+
+void BM_FromLatin1(benchmark::State& state) {
+  const std::string& bytes = SixteenMiB().bytes;
+  for (auto _ : state) {
+    QString text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    benchmark::DoNotOptimize(text.data());
+  }
+  Bytes(state);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ToCodePage)->Name("ToCodePage/16MiB")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToLatin1)->Name("QString::toLatin1/16MiB")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FromCodePage<FromCodePage>)->Name("FromCodePage/16MiB")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FromCodePage<FromCodePageForEditor>)
+    ->Name("FromCodePageForEditor/16MiB")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FromLatin1)->Name("QString::fromLatin1/16MiB")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  KeepFreedMemory();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

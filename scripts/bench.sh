@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (build/bench, no sanitizers), runs them all and prints one table:
+# each figure next to its baseline, measured in the same run, with the ratio and the target.
+# Absolute times move with the machine and its load; the ratios are what the targets are about.
+# The table says which targets are met; with STRICT=1 the script also exits with 1 when one is not.
+#
+#   scripts/bench.sh            everything, as recorded in bench/README.md
+#   REPETITIONS=3 RUNS=10 scripts/bench.sh    a quicker, noisier round
+#   xvfb-run -a env QT_QPA_PLATFORM=xcb scripts/bench.sh    on an X server instead of offscreen
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+repetitions="${REPETITIONS:-9}"
+runs="${RUNS:-30}"
+
+scripts/install-deps.sh
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALEDIX_SANITIZE=OFF \
+  -DBUILD_TESTING=OFF -DVALEDIX_BUILD_BENCH=ON >/dev/null
+cmake --build build/bench
+
+bin=build/bench/bench
+out=build/bench/results
+rm -rf "$out"
+mkdir -p "$out"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+# Repetitions of all the benchmarks of a program are shuffled together, so that a change in the
+# machine's load during the run falls on a figure and its baseline alike; the medians are compared.
+google_benchmark() {
+  local program="$1" reps="$2"
+  echo "== $program"
+  "$bin/$program" --benchmark_repetitions="$reps" --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_out="$out/$program.json" \
+    --benchmark_out_format=json 2>&1 | grep -E '_median|^Benchmark|ERROR' || true
+}
+google_benchmark PageAssemblyBench "$repetitions"
+google_benchmark TextBoundaryBench "$repetitions"
+# Setting 16 MiB takes about a second, so fewer rounds here.
+google_benchmark BoxesBench 5
+echo "== StartupBench"
+"$bin/StartupBench" --runs "$runs" --json "$out/StartupBench.json" | tail -n 3
+
+echo
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)," \
+  "$(lscpu | sed -n 's/^Core(s) per socket: *//p' | head -n 1) cores per socket," \
+  "nproc $(nproc), $(date -u '+%Y-%m-%d %H:%M UTC'), platform $QT_QPA_PLATFORM"
+echo
+status=0
+"$bin/BenchTable" "$out"/PageAssemblyBench.json "$out"/TextBoundaryBench.json \
+  "$out"/BoxesBench.json "$out"/StartupBench.json || status=$?
+if [ "$status" -ne 0 ]; then
+  echo
+  echo "Some targets are missed (FAIL or error above)."
+  [ "${STRICT:-0}" = 1 ] && exit "$status"
+fi
+exit 0
