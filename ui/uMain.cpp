@@ -52,8 +52,7 @@ TMainForm::TMainForm(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TMainForm>()),
-      m_wizard(*this),
-      m_saveHtmDialog(this) {
+      m_wizard(*this) {
   ui->setupUi(this);
   setWindowIcon(QIcon(":/pictures/MAINICON.png"));
   RunGuarded(this, [this] {
@@ -69,21 +68,23 @@ TMainForm::TMainForm(QWidget* parent)
   }
 
   m_controls = {
-      {Control::BackButton, ui->BackButton},       {Control::NextButton, ui->NextButton},
-      {Control::Panel1, ui->Panel1},               {Control::Panel2, ui->Panel2},
-      {Control::Panel3, ui->Panel3},               {Control::Panel4, ui->Panel4},
-      {Control::Panel5, ui->Panel5},               {Control::DialogText, ui->DialogText},
-      {Control::SalesPageTitle, ui->SalesPageTitle}, {Control::SalesPageMemo, ui->SalesPageMemo},
-      {Control::Label1, ui->Label1},               {Control::Label6, ui->Label6},
-      {Control::NewHTMLTitle, ui->NewHTMLTitle},   {Control::NewHTMLBody, ui->NewHTMLBody},
-      {Control::CopyOfStep2Html, ui->CopyOfStep2Html}, {Control::UnitedOutput, ui->UnitedOutput},
+      {Control::BackButton, ui->BackButton},
+      {Control::NextButton, ui->NextButton},
+      {Control::Panel1, ui->Panel1},
+      {Control::Panel2, ui->Panel2},
+      {Control::Panel3, ui->Panel3},
+      {Control::Panel4, ui->Panel4},
+      {Control::Panel5, ui->Panel5},
+      {Control::DialogText, ui->DialogText},
+      {Control::SalesPageTitle, ui->SalesPageTitle},
+      {Control::SalesPageMemo, ui->SalesPageMemo},
+      {Control::Label1, ui->Label1},
+      {Control::Label6, ui->Label6},
+      {Control::NewHTMLTitle, ui->NewHTMLTitle},
+      {Control::NewHTMLBody, ui->NewHTMLBody},
+      {Control::CopyOfStep2Html, ui->CopyOfStep2Html},
+      {Control::UnitedOutput, ui->UnitedOutput},
   };
-
-  m_saveHtmDialog.setAcceptMode(QFileDialog::AcceptSave);
-  m_saveHtmDialog.setFileMode(QFileDialog::AnyFile);
-  m_saveHtmDialog.setDefaultSuffix("htm");
-  m_saveHtmDialog.setNameFilters(kSaveFilters);
-  m_saveHtmDialog.setOption(QFileDialog::DontConfirmOverwrite);
 
   Bind(ui->BackButton, &QPushButton::clicked, &TMainForm::BackButtonClick);
   Bind(ui->NextButton, &QPushButton::clicked, &TMainForm::NextButtonClick);
@@ -110,7 +111,8 @@ TMainForm::~TMainForm() = default;
 
 template <typename Sender, typename Signal>
 void TMainForm::Bind(Sender* sender, Signal signal, void (TMainForm::*handler)()) {
-  connect(sender, signal, this, [this, handler] { RunGuarded(this, [=, this] { (this->*handler)(); }); });
+  connect(sender, signal, this,
+          [this, handler] { RunGuarded(this, [=, this] { (this->*handler)(); }); });
 }
 
 void TMainForm::FormCreate() {
@@ -221,22 +223,34 @@ void TMainForm::Button2Click() {
   QGuiApplication::clipboard()->setText(FromCodePage(Text(Control::UnitedOutput)));
 }
 
-void TMainForm::Button5Click() {
-  // The dialog reopens on the last successful save; a cancel must not change that.
-  m_saveHtmDialog.selectNameFilter(m_lastSavedFilter.isEmpty() ? kSaveFilters.first()
-                                                               : m_lastSavedFilter);
-  if (m_lastSavedPath.isEmpty()) {
-    m_saveHtmDialog.selectFile(QString());
-  } else {
-    m_saveHtmDialog.setDirectory(QFileInfo(m_lastSavedPath).absolutePath());
-    m_saveHtmDialog.selectFile(m_lastSavedPath);
+QFileDialog& TMainForm::SaveHtmDialog() {
+  if (!m_saveHtmDialog) {
+    m_saveHtmDialog = new QFileDialog(this);
+    m_saveHtmDialog->setAcceptMode(QFileDialog::AcceptSave);
+    m_saveHtmDialog->setFileMode(QFileDialog::AnyFile);
+    m_saveHtmDialog->setDefaultSuffix("htm");
+    m_saveHtmDialog->setNameFilters(kSaveFilters);
+    m_saveHtmDialog->setOption(QFileDialog::DontConfirmOverwrite);
   }
-  if (m_saveHtmDialog.exec() != QDialog::Accepted) return;
-  const QStringList chosen = m_saveHtmDialog.selectedFiles();
+  return *m_saveHtmDialog;
+}
+
+void TMainForm::Button5Click() {
+  QFileDialog& dialog = SaveHtmDialog();
+  // The dialog reopens on the last successful save; a cancel must not change that.
+  dialog.selectNameFilter(m_lastSavedFilter.isEmpty() ? kSaveFilters.first() : m_lastSavedFilter);
+  if (m_lastSavedPath.isEmpty()) {
+    dialog.selectFile(QString());
+  } else {
+    dialog.setDirectory(QFileInfo(m_lastSavedPath).absolutePath());
+    dialog.selectFile(m_lastSavedPath);
+  }
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return;
 
   const QString path = QFileInfo(chosen.first()).absoluteFilePath();
-  const QString filter = m_saveHtmDialog.selectedNameFilter();
+  const QString filter = dialog.selectedNameFilter();
   SaveTextFile(path, Text(Control::UnitedOutput));
   m_lastSavedPath = path;
   m_lastSavedFilter = filter;

@@ -33,8 +33,9 @@ class TMainForm : public QWidget, public TWizardView {
   // The step panel whose name equals `name` with the letters A to Z in either case; null if none.
   TStepPanel* FindPanel(const QString& name) const;
 
-  // The save dialog, kept for the whole run so that it reopens where the last save went.
-  QFileDialog& SaveHtmDialog() { return m_saveHtmDialog; }
+  // The save dialog, kept for the whole run so that it reopens where the last save went. It is
+  // made at the first save: building it costs as much as the rest of the window's start-up.
+  QFileDialog& SaveHtmDialog();
 
   // TWizardView
   void SetEnabled(Control control, bool enabled) override;
@@ -73,9 +74,9 @@ class TMainForm : public QWidget, public TWizardView {
   std::unique_ptr<Ui::TMainForm> ui;
   std::map<Control, QWidget*> m_controls;
   TWizard m_wizard;
-  QFileDialog m_saveHtmDialog;
-  QString m_lastSavedPath;    // empty until the first successful save
-  QString m_lastSavedFilter;  // the filter chosen then
+  QFileDialog* m_saveHtmDialog = nullptr;  // a child of the window
+  QString m_lastSavedPath;                 // empty until the first successful save
+  QString m_lastSavedFilter;               // the filter chosen then
 };
 
 }  // namespace valedix
