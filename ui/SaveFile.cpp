@@ -45,9 +45,9 @@ std::string Reason(std::string text) {
 std::string LastErrorText() {
   const DWORD code = GetLastError();
   wchar_t* buffer = nullptr;
-  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                     FORMAT_MESSAGE_IGNORE_INSERTS,
-                 nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   const std::string text =
       buffer ? QString::fromWCharArray(buffer).toStdString() : "Error " + std::to_string(code);
   LocalFree(buffer);
@@ -73,9 +73,9 @@ void SaveTextFileImpl(const QString& path, std::string_view bytes) {
     FailCreate(path, reason);
   }
   DWORD written = 0;
-  const bool ok = bytes.empty() || (WriteFile(file, bytes.data(), DWORD(bytes.size()), &written,
-                                              nullptr) &&
-                                    written == bytes.size());
+  const bool ok =
+      bytes.empty() || (WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+                        written == bytes.size());
   const bool flushed = ok && FlushFileBuffers(file);
   CloseHandle(file);
   if (!flushed) {
@@ -97,7 +97,8 @@ void SaveTextFileImpl(const QString& path, std::string_view bytes) {
 void SaveTextFileImpl(const QString& chosenPath, std::string_view bytes) {
   // Saving through a link writes the file it points to, as opening it for writing would.
   const QFileInfo chosen(chosenPath);
-  const QString path = chosen.isSymLink() && chosen.exists() ? chosen.canonicalFilePath() : chosenPath;
+  const QString path =
+      chosen.isSymLink() && chosen.exists() ? chosen.canonicalFilePath() : chosenPath;
   const QByteArray target = QFile::encodeName(path);
   const QFileInfo info(path);
 

@@ -34,7 +34,8 @@ TAboutBox::TAboutBox(QWidget* parent)
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
 
   connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ui->Link, &TClickLabel::clicked, this, [this] { RunGuarded(this, [this] { LinkClick(); }); });
+  connect(ui->Link, &TClickLabel::clicked, this,
+          [this] { RunGuarded(this, [this] { LinkClick(); }); });
   RunGuarded(this, [this] { FormCreate(); });
 }
 

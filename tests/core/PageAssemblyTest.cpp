@@ -35,12 +35,15 @@ TPageInputs SamePageInputs(std::string dialog, std::string title, std::string me
 std::string BuildPageBySearching(const TPageInputs& in) {
   const std::string script = ReplaceFirst(LoadTemplate("JSCODE"), "$$$DIALOG_TEXT$$$",
                                           ReplaceAll(in.DialogText, "\r\n", "\\n"));
-  std::string divisions =
-      ReplaceFirst(LoadTemplate("SECONDARY_HTML"), "$$$Step_2_SALES_PAGE_CODE$$$", in.SalesPageMemo);
-  std::string newPage = ReplaceFirst(LoadTemplate("STEP4_GEN_RADIOLOW"), "$$$TITLE$$$", in.NewHTMLTitle);
+  std::string divisions = ReplaceFirst(LoadTemplate("SECONDARY_HTML"),
+                                       "$$$Step_2_SALES_PAGE_CODE$$$", in.SalesPageMemo);
+  std::string newPage =
+      ReplaceFirst(LoadTemplate("STEP4_GEN_RADIOLOW"), "$$$TITLE$$$", in.NewHTMLTitle);
   newPage = ReplaceFirst(newPage, "$$$BODY$$$", in.NewHTMLBody);
-  divisions = ReplaceFirst(divisions, "$$$SECONDARY_PAGE$$$", in.NewHTML ? newPage : in.CopyOfStep2Html);
-  std::string page = ReplaceFirst(LoadTemplate("RESULT_TEMPLATE"), "$$$TITLE$$$", in.SalesPageTitle);
+  divisions =
+      ReplaceFirst(divisions, "$$$SECONDARY_PAGE$$$", in.NewHTML ? newPage : in.CopyOfStep2Html);
+  std::string page =
+      ReplaceFirst(LoadTemplate("RESULT_TEMPLATE"), "$$$TITLE$$$", in.SalesPageTitle);
   page = ReplaceFirst(page, "$$$TOP_JS_PART$$$", script);
   return ReplaceFirst(page, "$$$BOTTOM_DIVS_PART$$$", divisions);
 }
@@ -126,9 +129,10 @@ TEST(PageAssembly, SamePageTakesThePreviewAsTheBoxHoldsIt) {
   TPageInputs inputs = SamePageInputs("", "T", "B");
   inputs.CopyOfStep2Html = "stale preview\r\nedited";
   const std::string page = BuildPage(inputs);
-  EXPECT_NE(page.find("height:500px; position:absolute;'>\r\n\r\n\r\nstale preview\r\nedited\r\n\r\n"
-                      "\r\n</body>"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("height:500px; position:absolute;'>\r\n\r\n\r\nstale preview\r\nedited\r\n\r\n"
+                "\r\n</body>"),
+      std::string::npos);
 }
 
 TEST(PageAssembly, FirstMissingTemplateEndsTheBuild) {
@@ -137,9 +141,11 @@ TEST(PageAssembly, FirstMissingTemplateEndsTheBuild) {
     bool newPage;
     const char* message;
   } cases[] = {
-      {{"JSCODE", "SECONDARY_HTML", "STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"}, false,
+      {{"JSCODE", "SECONDARY_HTML", "STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"},
+       false,
        "Resource JSCODE not found"},
-      {{"SECONDARY_HTML", "STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"}, true,
+      {{"SECONDARY_HTML", "STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"},
+       true,
        "Resource SECONDARY_HTML not found"},
       {{"STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"}, false, "Resource STEP4_GEN_RADIOLOW not found"},
       {{"STEP4_GEN_RADIOLOW"}, true, "Resource STEP4_GEN_RADIOLOW not found"},
@@ -229,7 +235,10 @@ TEST(PageAssembly, DialogTextBecomesAScriptStringShowingWhatWasTyped) {
       {"<!-- & -->", "\\x3C!-- & -->"},
       {"tab\there", "tab\there"},
       {"caf\xe9 \x80 \xff", "caf\xe9 \x80 \xff"},
-      {std::string("one\0" "2", 5), "one\\x002"},
+      {std::string("one\0"
+                   "2",
+                   5),
+       "one\\x002"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EscapeDialogText(c.typed), c.script) << "typed: " << c.typed;
@@ -268,7 +277,8 @@ TEST(PageAssembly, MatchesSearchingAssemblyWhenNoInputHoldsATokenMark) {
       } else {
         char c = static_cast<char>(random() % 256);
         if (c == '$') c = 'd';
-        if (forDialog && (c == '\r' || c == '\n' || c == '\\' || c == '"' || c == '<' || c == '\0')) {
+        if (forDialog &&
+            (c == '\r' || c == '\n' || c == '\\' || c == '"' || c == '<' || c == '\0')) {
           c = '.';
         }
         text += c;

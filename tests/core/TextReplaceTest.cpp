@@ -18,9 +18,9 @@ TEST(TextReplace, FirstAndAllByTable) {
       {"", "ab", "x", "", ""},
       {"none here", "ab", "x", "none here", "none here"},
       {"abab", "ab", "x", "xab", "xx"},
-      {"aaaa", "aa", "a", "aaa", "aa"},                 // no overlap, value not searched
-      {"ab", "ab", "abab", "abab", "abab"},             // value holding the pattern stays
-      {"AB ab", "ab", "x", "AB x", "AB x"},             // case matters
+      {"aaaa", "aa", "a", "aaa", "aa"},                   // no overlap, value not searched
+      {"ab", "ab", "abab", "abab", "abab"},               // value holding the pattern stays
+      {"AB ab", "ab", "x", "AB x", "AB x"},               // case matters
       {"\r\r\n\n", "\r\n", "\\n", "\r\\n\n", "\r\\n\n"},  // CR CR LF LF gives CR, value, LF
       {"a\r\n\r\nb", "\r\n", "\\n", "a\\n\r\nb", "a\\n\\nb"},
   };

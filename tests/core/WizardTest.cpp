@@ -54,10 +54,15 @@ class RecordingView : public TWizardView {
 
 using Log = std::vector<std::string>;
 
-const Log kSamePageEffects = {
-    "show NewHTMLTitle 0", "show NewHTMLBody 0", "show Label1 0", "show Label6 0",
-    "show CopyOfStep2Html 1", "raise CopyOfStep2Html", "enable CopyOfStep2Html 0",
-    "color CopyOfStep2Html buttonface", "text CopyOfStep2Html"};
+const Log kSamePageEffects = {"show NewHTMLTitle 0",
+                              "show NewHTMLBody 0",
+                              "show Label1 0",
+                              "show Label6 0",
+                              "show CopyOfStep2Html 1",
+                              "raise CopyOfStep2Html",
+                              "enable CopyOfStep2Html 0",
+                              "color CopyOfStep2Html buttonface",
+                              "text CopyOfStep2Html"};
 const Log kNewPageEffects = {"show NewHTMLTitle 1", "show NewHTMLBody 1", "show Label1 1",
                              "show Label6 1", "show CopyOfStep2Html 0"};
 
@@ -176,8 +181,8 @@ TEST(Wizard, FailedAssemblyKeepsEarlierEffectsAndTheStep) {
   view.TakeLog();
 
   EXPECT_THROW(wizard.NextButtonClick(), Error);  // into step 4: the preview fails
-  EXPECT_EQ(view.TakeLog(), Concat(StepEffects(4), Log(kSamePageEffects.begin(),
-                                                       kSamePageEffects.end() - 1)));
+  EXPECT_EQ(view.TakeLog(),
+            Concat(StepEffects(4), Log(kSamePageEffects.begin(), kSamePageEffects.end() - 1)));
   EXPECT_EQ(wizard.CurrentStep(), 3);
 
   view.newHTMLChosen = true;

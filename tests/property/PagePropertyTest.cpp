@@ -14,7 +14,8 @@ TEST(PageProperty, RandomInputsLandVerbatimAndTokensStayTyped) {
   int needingNoEscape = 0;
   for (int i = 0; i < 4000; ++i) {
     const TPageInputs inputs = RandomPageInputs(random);
-    if (inputs.DialogText.find_first_of(kDialogBytesToEscape) == std::string::npos) ++needingNoEscape;
+    if (inputs.DialogText.find_first_of(kDialogBytesToEscape) == std::string::npos)
+      ++needingNoEscape;
     const std::vector<std::string> violations = PageViolations(inputs, BuildPage(inputs));
     ASSERT_TRUE(violations.empty()) << "case " << i << ": " << violations.front();
   }

@@ -48,8 +48,7 @@ TPageInputs RandomPageInputs(std::mt19937_64& random) {
   inputs.NewHTML = random() % 2 == 0;
   inputs.NewHTMLTitle = RandomText(random);
   inputs.NewHTMLBody = RandomText(random);
-  inputs.CopyOfStep2Html =
-      random() % 2 == 0 ? BuildSamePagePreview(inputs) : RandomText(random);
+  inputs.CopyOfStep2Html = random() % 2 == 0 ? BuildSamePagePreview(inputs) : RandomText(random);
   return inputs;
 }
 

@@ -57,9 +57,10 @@ class AboutBoxTest : public QObject {
     QCOMPARE(ui.Link->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::Link));
     // Product name and version share one centre; the notice lines sit near the box's middle.
-    QVERIFY(qAbs(ui.ProductName->geometry().center().x() - ui.Version->geometry().center().x()) <= 2);
-    for (QLabel* line : std::initializer_list<QLabel*>{ui.YearLabel, ui.Label1, ui.Label2,
-                                                       ui.Label3, ui.Link}) {
+    QVERIFY(qAbs(ui.ProductName->geometry().center().x() - ui.Version->geometry().center().x()) <=
+            2);
+    for (QLabel* line :
+         std::initializer_list<QLabel*>{ui.YearLabel, ui.Label1, ui.Label2, ui.Label3, ui.Link}) {
       QVERIFY2(qAbs(line->x() + line->width() / 2 - 163) <= 6, qPrintable(line->objectName()));
     }
   }

@@ -158,8 +158,8 @@ class MainWindowTest : public test::MainWindowTestBase {
   void TabMovesThroughTheVisibleControlsInDesignOrder() {
     // At step 1 Back is disabled and the other panels hidden, so Tab goes from the dialog text
     // to Next, then along the top, and back round.
-    const QList<QWidget*> order = {ui->NextButton, ui->Button6, ui->Button7, ui->Button8,
-                                   ui->Button9, ui->DialogText};
+    const QList<QWidget*> order = {ui->NextButton, ui->Button6, ui->Button7,
+                                   ui->Button8,    ui->Button9, ui->DialogText};
     for (QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -184,7 +184,8 @@ class MainWindowTest : public test::MainWindowTestBase {
   void TypedInputsBecomeTheFinishedPage() {
     QTest::keyClicks(ui->DialogText, "Wait!");
     QTest::keyClick(ui->DialogText, Qt::Key_Return);
-    test::TypeText(ui->DialogText, QString::fromUtf8("Caf\u00e9 \u20ac5 \u201cnow\u201d \U0001F525"));
+    test::TypeText(ui->DialogText,
+                   QString::fromUtf8("Caf\u00e9 \u20ac5 \u201cnow\u201d \U0001F525"));
     ClickNext();
     test::TypeText(ui->SalesPageTitle, QString::fromUtf8("My Offer \u2014 today"));
     ClickNext();
@@ -195,7 +196,9 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(m_form->CurrentStep(), 5);
 
     TPageInputs expected;
-    expected.DialogText = "Wait!\r\nCaf\xe9 \x80" "5 \x93now\x94 &#128293;";
+    expected.DialogText =
+        "Wait!\r\nCaf\xe9 \x80"
+        "5 \x93now\x94 &#128293;";
     expected.SalesPageTitle = "My Offer \x97 today";
     expected.SalesPageMemo = "<p>Buy</p>\r\n<p>Now</p>";
     expected.CopyOfStep2Html = BuildSamePagePreview(expected);

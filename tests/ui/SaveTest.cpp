@@ -1,12 +1,12 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 
 #include "ErrorDisplay.h"
@@ -110,9 +110,7 @@ class SaveTest : public test::MainWindowTestBase {
     return seen;
   }
 
-  void ShowPage(const QString& text) {
-    ui->UnitedOutput->setPlainText(text);
-  }
+  void ShowPage(const QString& text) { ui->UnitedOutput->setPlainText(text); }
 
  private slots:
   void init() {
@@ -182,7 +180,8 @@ class SaveTest : public test::MainWindowTestBase {
     seen = SaveAs(QString());  // a cancel remembers nothing
     QCOMPARE(seen.fileName, QFileInfo(first).fileName());
     QCOMPARE(seen.filter, QString("All files (*)"));
-    QCOMPARE(m_form->SaveHtmDialog().directory().absolutePath(), QDir(m_folder.path()).absolutePath());
+    QCOMPARE(m_form->SaveHtmDialog().directory().absolutePath(),
+             QDir(m_folder.path()).absolutePath());
     QCOMPARE(Entries(m_folder.path()), QStringList{"first.html"});
   }
 
@@ -222,9 +221,12 @@ class SaveTest : public test::MainWindowTestBase {
   void CreateFailuresByTable_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder in the way") << "dir" << "Is a directory";
-    QTest::newRow("read-only file") << "readonly" << "Permission denied";
-    QTest::newRow("read-only folder") << "readonlydir" << "Permission denied";
+    QTest::newRow("folder in the way") << "dir"
+                                       << "Is a directory";
+    QTest::newRow("read-only file") << "readonly"
+                                    << "Permission denied";
+    QTest::newRow("read-only folder") << "readonlydir"
+                                      << "Permission denied";
   }
   void CreateFailuresByTable() {
     QFETCH(QString, setup);
@@ -241,9 +243,8 @@ class SaveTest : public test::MainWindowTestBase {
       QFile::setPermissions(m_folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner |
                                                              QFile::ReadOther | QFile::ExeOther);
     }
-    QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                               QFile::ExeOwner | QFile::ReadOther |
-                                               QFile::ExeOther);
+    QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadOther | QFile::ExeOther);
     const QByteArray message = MessageFromChild([&] {
       BecomeAnOrdinaryUser();
       SaveTextFile(path, "new");
@@ -271,16 +272,25 @@ class SaveTest : public test::MainWindowTestBase {
   void FullStopRule_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Stream write error" << "Stream write error.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("exclamation") << "Done!" << "Done!";
-    QTest::newRow("question") << "Really?" << "Really?.";
-    QTest::newRow("quote") << "Cannot \"x\"" << "Cannot \"x\"";
-    QTest::newRow("closing parenthesis") << "(x)" << "(x)";
-    QTest::newRow("slash") << "a/" << "a/.";
-    QTest::newRow("digit") << "Error 5" << "Error 5.";
+    QTest::newRow("letter") << "Stream write error"
+                            << "Stream write error.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("exclamation") << "Done!"
+                                 << "Done!";
+    QTest::newRow("question") << "Really?"
+                              << "Really?.";
+    QTest::newRow("quote") << "Cannot \"x\""
+                           << "Cannot \"x\"";
+    QTest::newRow("closing parenthesis") << "(x)"
+                                         << "(x)";
+    QTest::newRow("slash") << "a/"
+                           << "a/.";
+    QTest::newRow("digit") << "Error 5"
+                           << "Error 5.";
     QTest::newRow("high byte") << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9.");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void FullStopRule() {
     QFETCH(QString, message);

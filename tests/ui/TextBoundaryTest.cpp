@@ -17,9 +17,11 @@ class TextBoundaryTest : public QObject {
     QTest::newRow("LF") << "a\nb" << QByteArray("a\r\nb");
     QTest::newRow("CR LF stays one break") << "a\r\nb" << QByteArray("a\r\nb");
     QTest::newRow("lone CR") << "a\rb" << QByteArray("a\r\nb");
-    QTest::newRow("paragraph separator") << QString("a") + QChar(0x2029) + "b" << QByteArray("a\r\nb");
+    QTest::newRow("paragraph separator")
+        << QString("a") + QChar(0x2029) + "b" << QByteArray("a\r\nb");
     QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b" << QByteArray("a\r\nb");
-    QTest::newRow("latin-1") << QString::fromUtf8("caf\u00e9 \u00a0\u00ff") << QByteArray("caf\xe9 \xa0\xff");
+    QTest::newRow("latin-1") << QString::fromUtf8("caf\u00e9 \u00a0\u00ff")
+                             << QByteArray("caf\xe9 \xa0\xff");
     QTest::newRow("windows-1252 extras")
         << QString::fromUtf8("\u20ac\u201c\u201d\u2014\u2122\u0153")
         << QByteArray("\x80\x93\x94\x97\x99\x9c");

@@ -37,7 +37,8 @@ inline void TypeText(QWidget* widget, const QString& text) {
       QTest::keyClick(widget, c.toLatin1());
     } else {
       const qsizetype length = c.isHighSurrogate() ? 2 : 1;
-      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length),
+                          Qt::NoModifier);
       i += length - 1;
     }
   }
