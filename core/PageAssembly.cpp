@@ -66,23 +66,14 @@ std::string EscapeDialogText(std::string_view text) {
           result += "\\r";
         }
         break;
-      case '\n':
-        result += "\\n";
-        break;
-      case '\\':
-        result += "\\\\";
-        break;
-      case '"':
-        result += "\\\"";
-        break;
-      case '<':
-        result += "\\x3C";
-        break;
+      case '\n': result += "\\n"; break;
+      case '\\': result += "\\\\"; break;
+      case '"': result += "\\\""; break;
+      case '<': result += "\\x3C"; break;
       case '\0':  // the HTML parser would turn a raw NUL into U+FFFD
         result += "\\x00";
         break;
-      default:
-        result += c;
+      default: result += c;
     }
   }
   return result;

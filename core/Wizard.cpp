@@ -6,38 +6,22 @@ namespace valedix {
 
 std::string_view ControlName(Control control) {
   switch (control) {
-    case Control::BackButton:
-      return "BackButton";
-    case Control::NextButton:
-      return "NextButton";
-    case Control::Panel1:
-      return "Panel1";
-    case Control::Panel2:
-      return "Panel2";
-    case Control::Panel3:
-      return "Panel3";
-    case Control::Panel4:
-      return "Panel4";
-    case Control::Panel5:
-      return "Panel5";
-    case Control::DialogText:
-      return "DialogText";
-    case Control::SalesPageTitle:
-      return "SalesPageTitle";
-    case Control::SalesPageMemo:
-      return "SalesPageMemo";
-    case Control::Label1:
-      return "Label1";
-    case Control::Label6:
-      return "Label6";
-    case Control::NewHTMLTitle:
-      return "NewHTMLTitle";
-    case Control::NewHTMLBody:
-      return "NewHTMLBody";
-    case Control::CopyOfStep2Html:
-      return "CopyOfStep2Html";
-    case Control::UnitedOutput:
-      return "UnitedOutput";
+    case Control::BackButton: return "BackButton";
+    case Control::NextButton: return "NextButton";
+    case Control::Panel1: return "Panel1";
+    case Control::Panel2: return "Panel2";
+    case Control::Panel3: return "Panel3";
+    case Control::Panel4: return "Panel4";
+    case Control::Panel5: return "Panel5";
+    case Control::DialogText: return "DialogText";
+    case Control::SalesPageTitle: return "SalesPageTitle";
+    case Control::SalesPageMemo: return "SalesPageMemo";
+    case Control::Label1: return "Label1";
+    case Control::Label6: return "Label6";
+    case Control::NewHTMLTitle: return "NewHTMLTitle";
+    case Control::NewHTMLBody: return "NewHTMLBody";
+    case Control::CopyOfStep2Html: return "CopyOfStep2Html";
+    case Control::UnitedOutput: return "UnitedOutput";
   }
   return "?";
 }

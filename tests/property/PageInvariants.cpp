@@ -171,24 +171,12 @@ std::optional<std::string> DecodeScriptString(std::string_view body) {
     if (++i == body.size()) return std::nullopt;
     long value = 0;
     switch (body[i]) {
-      case 'n':
-        decoded += '\n';
-        break;
-      case 'r':
-        decoded += '\r';
-        break;
-      case 't':
-        decoded += '\t';
-        break;
-      case 'b':
-        decoded += '\b';
-        break;
-      case 'f':
-        decoded += '\f';
-        break;
-      case 'v':
-        decoded += '\v';
-        break;
+      case 'n': decoded += '\n'; break;
+      case 'r': decoded += '\r'; break;
+      case 't': decoded += '\t'; break;
+      case 'b': decoded += '\b'; break;
+      case 'f': decoded += '\f'; break;
+      case 'v': decoded += '\v'; break;
       case '0':
         if (i + 1 < body.size() && body[i + 1] >= '0' && body[i + 1] <= '9') return std::nullopt;
         decoded += '\0';
@@ -206,8 +194,7 @@ std::optional<std::string> DecodeScriptString(std::string_view body) {
       case '\r':  // a line continuation adds nothing
         if (i + 1 < body.size() && body[i + 1] == '\n') ++i;
         break;
-      case '\n':
-        break;
+      case '\n': break;
       default:
         if (body[i] >= '1' && body[i] <= '9') return std::nullopt;  // legacy octal
         decoded += body[i];
