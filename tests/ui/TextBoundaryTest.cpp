@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,42 @@ class TextBoundaryTest : public QObject {
     for (int before = 15; before <= 48; ++before) {
       QCOMPARE(FromCodePageForEditor(std::string(before, 'x') + "\r"),
                QString(before, u'x') + u'\n');
+    }
+  }
+
+  // Random mixes, dense with everything that leaves the fast path, against the same conversion
+  // done one character at a time.
+  void LongMixedTextsConvertAsTheirCharactersDo() {
+    const QString pieces[] = {"a",        "\r\n",          "\r",       "\n",
+                              QChar(0x2029), QChar(0x2028),  QChar(0xE9), QChar(0x20AC),
+                              QChar(0x3B1), QString::fromUtf8("\U0001F525"), QChar(0xD800),
+                              QChar(0x81)};
+    const std::string bytePieces[] = {"a", "\r\n", "\r", "\n", "\x80", "\x9f", "\xe9", "\x81"};
+    std::mt19937 random(1222);
+    for (int round = 0; round < 300; ++round) {
+      QString text;
+      std::string expected, bytes;
+      QString expectedText, expectedEditorText;
+      const int count = int(random() % 200);
+      for (int k = 0; k < count; ++k) {
+        if (random() % 3 == 0) {
+          const QString& piece = pieces[random() % std::size(pieces)];
+          // A lone CR followed by LF would join with it: keep pieces apart with a letter.
+          text += piece + u'z';
+          expected += ToCodePage(piece) + 'z';
+        } else {
+          const qsizetype run = random() % 20;
+          text += QString(run, u'p');
+          expected += std::string(size_t(run), 'p');
+        }
+        const std::string& piece = bytePieces[random() % std::size(bytePieces)];
+        bytes += piece + 'q';
+        expectedText += FromCodePage(piece) + u'q';
+        expectedEditorText += FromCodePageForEditor(piece) + u'q';
+      }
+      QCOMPARE(ToCodePage(text), expected);
+      QCOMPARE(FromCodePage(bytes), expectedText);
+      QCOMPARE(FromCodePageForEditor(bytes), expectedEditorText);
     }
   }
 
