@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../SamePageInputs.h"
 #include "core/PageAssembly.h"
 
 namespace valedix {
@@ -25,15 +26,6 @@ struct TestPage {
   TPageInputs inputs;
 };
 
-TPageInputs SamePage(std::string dialog, std::string title, std::string memo) {
-  TPageInputs inputs;
-  inputs.DialogText = std::move(dialog);
-  inputs.SalesPageTitle = std::move(title);
-  inputs.SalesPageMemo = std::move(memo);
-  inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
-  return inputs;
-}
-
 std::string AllBytesFrom(int first, int last) {
   std::string text;
   for (int b = first; b <= last; ++b) text += static_cast<char>(b);
@@ -43,9 +35,9 @@ std::string AllBytesFrom(int first, int last) {
 std::vector<TestPage> FlowPages() {
   const std::string salesBody =
       "<h1 class=\"SalesMark\">Half price today</h1>\r\n" + kTallBlock + "<p>Buy now</p>";
-  TPageInputs same = SamePage("Wait!\r\nHalf price today", "My Offer", salesBody);
+  TPageInputs same = test::SamePageInputs("Wait!\r\nHalf price today", "My Offer", salesBody);
 
-  TPageInputs other = SamePage("Wait!\r\nOne more thing", "My Offer", salesBody);
+  TPageInputs other = test::SamePageInputs("Wait!\r\nOne more thing", "My Offer", salesBody);
   other.NewHTML = true;
   other.NewHTMLTitle = "Second chance";
   other.NewHTMLBody = "<h1 class=\"NewPageMark\">Here is a better deal</h1>\r\n" + kTallBlock;
@@ -82,7 +74,7 @@ std::vector<TestPage> MessagePages() {
   };
   std::vector<TestPage> pages;
   for (const auto& [name, dialog] : dialogs) {
-    pages.push_back({name, SamePage(dialog, "Message test", "<p>Sales page</p>")});
+    pages.push_back({name, test::SamePageInputs(dialog, "Message test", "<p>Sales page</p>")});
   }
   return pages;
 }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "../SamePageInputs.h"
 #include "TestTemplates.h"
 #include "core/Error.h"
 #include "core/PageAssembly.h"
@@ -19,15 +20,6 @@ std::vector<std::string> TemplateLines(const char* name) { return SplitCrLf(Load
 std::string MessageLine(std::string_view escapedDialog) {
   return "\t\treturn \"" + kStars + "\\n\\nWAIT -- " + std::string(escapedDialog) +
          " -- Click CANCEL button Now!\\n\\n" + kStars + "\"";
-}
-
-TPageInputs SamePageInputs(std::string dialog, std::string title, std::string memo) {
-  TPageInputs inputs;
-  inputs.DialogText = std::move(dialog);
-  inputs.SalesPageTitle = std::move(title);
-  inputs.SalesPageMemo = std::move(memo);
-  inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
-  return inputs;
 }
 
 // The assembly exactly as first designed: every substitution searches the whole text built so
@@ -49,7 +41,8 @@ std::string BuildPageBySearching(const TPageInputs& in) {
 }
 
 TEST(PageAssembly, WorkedExampleLineByLine) {
-  const TPageInputs inputs = SamePageInputs("Wait!\r\nHalf price today", "My Offer", "<p>Buy</p>");
+  const TPageInputs inputs =
+      test::SamePageInputs("Wait!\r\nHalf price today", "My Offer", "<p>Buy</p>");
   ASSERT_EQ(inputs.CopyOfStep2Html.size(), 229u);
   const std::string page = BuildPage(inputs);
   ASSERT_EQ(page.size(), 1190u);
@@ -77,7 +70,7 @@ TEST(PageAssembly, WorkedExampleLineByLine) {
 }
 
 TEST(PageAssembly, EmptyInputsWithTheSamePage) {
-  const TPageInputs inputs = SamePageInputs("", "", "");
+  const TPageInputs inputs = test::SamePageInputs("", "", "");
   EXPECT_EQ(inputs.CopyOfStep2Html.size(), 211u);
   const std::string page = BuildPage(inputs);
   EXPECT_EQ(page.size(), 1131u);
@@ -94,7 +87,7 @@ TEST(PageAssembly, EmptyInputsWithTheSamePage) {
 }
 
 TEST(PageAssembly, EmptyInputsWithANewPageHaveOneMoreEmptyLine) {
-  TPageInputs inputs = SamePageInputs("", "", "");
+  TPageInputs inputs = test::SamePageInputs("", "", "");
   const auto samePage = SplitCrLf(BuildPage(inputs));
   inputs.NewHTML = true;
   const std::string page = BuildPage(inputs);
@@ -107,7 +100,7 @@ TEST(PageAssembly, EmptyInputsWithANewPageHaveOneMoreEmptyLine) {
 }
 
 TEST(PageAssembly, InputsOfTheChoiceNotInForceHaveNoEffect) {
-  TPageInputs inputs = SamePageInputs("hi", "T", "B");
+  TPageInputs inputs = test::SamePageInputs("hi", "T", "B");
   const std::string samePage = BuildPage(inputs);
   TPageInputs otherNew = inputs;
   otherNew.NewHTMLTitle = "ignored title";
@@ -126,7 +119,7 @@ TEST(PageAssembly, InputsOfTheChoiceNotInForceHaveNoEffect) {
 }
 
 TEST(PageAssembly, SamePageTakesThePreviewAsTheBoxHoldsIt) {
-  TPageInputs inputs = SamePageInputs("", "T", "B");
+  TPageInputs inputs = test::SamePageInputs("", "T", "B");
   inputs.CopyOfStep2Html = "stale preview\r\nedited";
   const std::string page = BuildPage(inputs);
   EXPECT_NE(
@@ -242,7 +235,7 @@ TEST(PageAssembly, DialogTextBecomesAScriptStringShowingWhatWasTyped) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EscapeDialogText(c.typed), c.script) << "typed: " << c.typed;
-    const auto lines = SplitCrLf(BuildPage(SamePageInputs(c.typed, "", "")));
+    const auto lines = SplitCrLf(BuildPage(test::SamePageInputs(c.typed, "", "")));
     EXPECT_EQ(lines[15], MessageLine(c.script)) << "typed: " << c.typed;
   }
 }
@@ -250,7 +243,7 @@ TEST(PageAssembly, DialogTextBecomesAScriptStringShowingWhatWasTyped) {
 TEST(PageAssembly, OtherInputsAndHighBytesGoInUnchanged) {
   std::string everyByte;
   for (int b = 1; b < 256; ++b) everyByte += static_cast<char>(b == '$' ? 'x' : b);
-  TPageInputs inputs = SamePageInputs("", everyByte, "<b>\"&'\\</b>" + everyByte);
+  TPageInputs inputs = test::SamePageInputs("", everyByte, "<b>\"&'\\</b>" + everyByte);
   inputs.NewHTML = true;
   inputs.NewHTMLTitle = everyByte;
   inputs.NewHTMLBody = everyByte;
