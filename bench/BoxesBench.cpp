@@ -12,13 +12,14 @@
 #include <QDeadlineTimer>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 #include <string>
 
+#include "Program.h"
 #include "TextBoundary.h"
 #include "bench/BenchLabel.h"
 #include "bench/SampleText.h"
-#include "uAbout.h"
-#include "uGraphicInterface.h"
 #include "uMain.h"
 #include "ui_uMain.h"
 
@@ -162,36 +163,32 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  // The program's own start-up order: skin module, application, main window, About box.
-  InitGraphicInterface();
-  int exitCode = 0;
-  {
-    QApplication app(argc, argv);
-    TMainForm form;
-    TAboutBox aboutBox(&form);
-    AboutBox = &aboutBox;
-    form.show();
-
-    QWidget bareWindow;
-    bareWindow.setFixedSize(form.size());
-    QPlainTextEdit bare(&bareWindow);
-    bare.setGeometry(form.Controls().UnitedOutput->geometry());
-    bare.setFont(form.Controls().UnitedOutput->font());
-    bareWindow.show();
-
-    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&bareWindow)) {
-      std::fprintf(stderr, "BoxesBench: the windows were never shown\n");
-      exitCode = 1;
-    } else {
-      TWindows windows{form, bare};
-      RegisterSetText(windows, 1 * MiB);
-      RegisterSetText(windows, 16 * MiB);
-      RegisterKeystroke(windows, 1 * MiB);
-      benchmark::RunSpecifiedBenchmarks();
-    }
-    AboutBox = nullptr;
-  }
-  FreeGraphicInterface();
+  // The program itself, started as usual; the benchmarks run once its window is up, beside a
+  // bare box of the same size and font, and end the program.
+  std::unique_ptr<QWidget> bareWindow;
+  const int exitCode = RunValedix(argc, argv, [&bareWindow](TMainForm& form) {
+    bareWindow = std::make_unique<QWidget>();
+    bareWindow->setFixedSize(form.size());
+    auto* bare = new QPlainTextEdit(bareWindow.get());
+    bare->setGeometry(form.Controls().UnitedOutput->geometry());
+    bare->setFont(form.Controls().UnitedOutput->font());
+    bareWindow->show();
+    QTimer::singleShot(0, &form, [&form, &bareWindow, bare] {
+      int code = 0;
+      if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(bareWindow.get())) {
+        std::fprintf(stderr, "BoxesBench: the windows were never shown\n");
+        code = 1;
+      } else {
+        TWindows windows{form, *bare};
+        RegisterSetText(windows, 1 * MiB);
+        RegisterSetText(windows, 16 * MiB);
+        RegisterKeystroke(windows, 1 * MiB);
+        benchmark::RunSpecifiedBenchmarks();
+      }
+      bareWindow.reset();  // widgets go before the application object
+      QCoreApplication::exit(code);
+    });
+  });
   benchmark::Shutdown();
   return exitCode;
 }

@@ -3,6 +3,7 @@
 // Starts the Chromium that the machine has (Debian's), never one of Playwright's own, in a
 // fresh profile that is removed again on close.
 
+const { before, after } = require('node:test');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -47,4 +48,16 @@ async function launchChromium() {
   };
 }
 
-module.exports = { launchChromium };
+// One browser for all the tests of a file: started before the first, closed after the last.
+function useChromium() {
+  let browser;
+  before(async () => {
+    browser = await launchChromium();
+  });
+  after(async () => {
+    await browser?.close();
+  });
+  return { newPage: () => browser.context.newPage() };
+}
+
+module.exports = { useChromium };

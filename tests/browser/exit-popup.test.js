@@ -3,19 +3,13 @@
 // A visitor on a finished page: the first attempt to leave brings the leave-page dialog, and
 // staying shows the page behind the pop-up from its top; the second attempt leaves unasked.
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { launchChromium } = require('./chromium');
+const { useChromium } = require('./chromium');
 const { testPage } = require('./test-pages');
 const { watchErrors } = require('./page-errors');
 
-let browser;
-before(async () => {
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = useChromium();
 
 // Tries to leave the page for another, as a visitor who follows a link or types an address.
 // Every dialog is answered "stay".
@@ -55,7 +49,7 @@ const kChoices = [
 
 for (const choice of kChoices) {
   test(`exit pop-up with the ${choice.name} choice`, async () => {
-    const page = await browser.context.newPage();
+    const page = await browser.newPage();
     const errors = watchErrors(page);
     await page.goto(testPage(choice.name).url);
     assert.deepEqual(errors, [], 'the page loads without script errors');

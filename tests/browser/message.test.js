@@ -3,24 +3,18 @@
 // The leave-page message that ExitPop gives the browser shows the dialog text exactly as typed,
 // whatever characters it holds.
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { launchChromium } = require('./chromium');
+const { useChromium } = require('./chromium');
 const { testPages } = require('./test-pages');
 const { watchErrors } = require('./page-errors');
 const { exitPopMessage } = require('./typed-text');
 
-let browser;
-before(async () => {
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = useChromium();
 
 for (const entry of testPages('message')) {
   test(`ExitPop message for a dialog text with ${entry.name}`, async () => {
-    const page = await browser.context.newPage();
+    const page = await browser.newPage();
     const errors = watchErrors(page);
     await page.goto(entry.url);
     const message = await page.evaluate(() => ExitPop());
