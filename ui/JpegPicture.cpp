@@ -16,6 +16,16 @@ namespace {
 
 std::atomic<int> totalDecodeCount{0};
 
+// RGB in the bytes of Format_RGB32, each pixel a 32-bit 0xffRRGGBB in the machine's byte order.
+// libjpeg-turbo writes them with the same colour conversion as for plain RGB.
+#if !defined(JCS_ALPHA_EXTENSIONS)
+#error "The pictures are decoded with libjpeg-turbo's colour spaces; this libjpeg has none."
+#elif Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_BGRA;
+#else
+constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_ARGB;
+#endif
+
 // libjpeg reports a fatal error by calling error_exit, which must not return. C++ exceptions must
 // not unwind through libjpeg's C frames, so error_exit jumps back to the setjmp in Decompress,
 // which turns the message into an Error once libjpeg is out of the way.
@@ -56,24 +66,17 @@ bool Decompress(const QByteArray& jpeg, int& width, int& height, QImage* bitmap,
   width = static_cast<int>(info.image_width);
   height = static_cast<int>(info.image_height);
   if (bitmap != nullptr) {
-    // Every setting keeps libjpeg's default; RGB is already the default for colour pictures, and
-    // asking for it makes any other kind come out as RGB too, or fail.
-    info.out_color_space = JCS_RGB;
+    // Every setting keeps libjpeg's default but the colour space, which asks for RGB (the default
+    // for colour pictures, and any other kind comes out as RGB too, or fails), written straight
+    // into the image's rows in its own format.
+    info.out_color_space = kRgb32Space;
     jpeg_start_decompress(&info);
     *bitmap = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                      QImage::Format_RGB32);
     if (bitmap->isNull()) ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
-    // Freed with the rest of libjpeg's memory, on success and failure alike.
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * 3, 1);
     while (info.output_scanline < info.output_height) {
-      auto* line =
-          reinterpret_cast<QRgb*>(bitmap->scanLine(static_cast<int>(info.output_scanline)));
-      jpeg_read_scanlines(&info, row, 1);
-      const JSAMPLE* rgb = row[0];
-      for (JDIMENSION x = 0; x < info.output_width; ++x, rgb += 3) {
-        line[x] = qRgb(rgb[0], rgb[1], rgb[2]);
-      }
+      JSAMPROW row = bitmap->scanLine(static_cast<int>(info.output_scanline));
+      jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
   }

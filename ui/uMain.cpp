@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -134,19 +135,27 @@ TStepPanel* TMainForm::FindPanel(const QString& name) const {
   return nullptr;
 }
 
-void TMainForm::paintEvent(QPaintEvent*) {
-  PaintGuarded(this, [this] { FormPaint(); });
+void TMainForm::paintEvent(QPaintEvent* event) {
+  PaintGuarded(this, [this, event] { FormPaint(event->region()); });
 }
 
-void TMainForm::FormPaint() {
+void TMainForm::FormPaint(const QRegion& dirty) {
   // Tiles anchored at the client area's top-left corner, so that any part of the window, and
   // the background seen through a step panel, is painted the same however much is repainted.
   const TJpegPicture* tile = ui->BGImage->Picture();
   if (!tile) return;
   QPainter painter(this);
   const int w = tile->Width(), h = tile->Height();
-  for (int i = 0; i <= width() / w + 1; ++i) {
-    for (int j = 0; j <= height() / h + 1; ++j) tile->Draw(painter, QPoint(i * w, j * h));
+  // The area to paint leaves out the boxes and such, and is seldom one rectangle. Clipped to one
+  // of its rectangles at a time, each tile is a plain copy of rows; clipped to the whole area, Qt
+  // would blend it span by span and start a pool of threads for it.
+  for (const QRect& part : dirty) {
+    painter.setClipRect(part);
+    for (int i = part.left() / w; i <= part.right() / w; ++i) {
+      for (int j = part.top() / h; j <= part.bottom() / h; ++j) {
+        tile->Draw(painter, QPoint(i * w, j * h));
+      }
+    }
   }
 }
 

@@ -52,7 +52,7 @@ class TMainForm : public QWidget, public TWizardView {
 
  private:
   void FormCreate();
-  void FormPaint();
+  void FormPaint(const QRegion& dirty);
   void BackButtonClick() { m_wizard.BackButtonClick(); }
   void NextButtonClick() { m_wizard.NextButtonClick(); }
   void NewHTMLClick() { m_wizard.NewHTMLClick(); }
