@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,6 +36,14 @@ void FitLabels(QWidget* window) {
   }
 }
 
+// The window's icon, read as the PNG it is. A QIcon made from the file name would have Qt's image
+// reader guess the format and load every image format plug-in to ask each of them.
+QIcon ProgramIcon() {
+  QImageReader reader(":/pictures/MAINICON.png", "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 bool SameIgnoringAsciiCase(const QString& a, const QString& b) {
   if (a.size() != b.size()) return false;
   for (qsizetype i = 0; i < a.size(); ++i) {
@@ -55,7 +64,7 @@ TMainForm::TMainForm(QWidget* parent)
       ui(std::make_unique<Ui::TMainForm>()),
       m_wizard(*this) {
   ui->setupUi(this);
-  setWindowIcon(QIcon(":/pictures/MAINICON.png"));
+  setWindowIcon(ProgramIcon());
   RunGuarded(this, [this] {
     ui->Banner->SetPicture(TJpegPicture::FromResource(":/pictures/Banner.jpg"));
     ui->BGImage->SetPicture(TJpegPicture::FromResource(":/pictures/BGImage.jpg"));

@@ -47,6 +47,11 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(QApplication::focusWidget(), ui->DialogText);
     QCOMPARE(QGuiApplication::applicationDisplayName(), QString("Valedix"));
     QCOMPARE(m_form->windowTitle(), QString("Valedix"));
+    const QImage icon = QImage(":/pictures/MAINICON.png");
+    const QImage shown = m_form->windowIcon().pixmap(icon.size()).toImage();
+    QCOMPARE(shown.size(), icon.size());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QVERIFY(ui->SameHTML->isChecked());
     QCOMPARE(m_form->Text(Control::CopyOfStep2Html), BuildSamePagePreview(TPageInputs{}));
     QVERIFY(!ui->CopyOfStep2Html->isEnabled());
