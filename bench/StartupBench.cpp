@@ -6,7 +6,9 @@
 // not counted: it brings the libraries into the page cache for all.
 //
 // Prints the runs and a summary, and with --json <file> writes the medians in the form of Google
-// Benchmark's JSON output, for scripts/bench.sh to put in its table.
+// Benchmark's JSON output, for scripts/bench.sh to put in its table. With --tag <name> the names
+// in it start with "Startup_<name>" instead of "Startup", to tell apart runs on different
+// platforms (QT_QPA_PLATFORM, offscreen unless set).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -159,14 +161,17 @@ void WriteJson(const std::string& file, const std::vector<TResult>& results) {
 int main(int argc, char** argv) {
   int runs = 20;
   std::string json;
+  std::string family = "Startup";
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
     if (arg == "--runs" && k + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++k]));
     } else if (arg == "--json" && k + 1 < argc) {
       json = argv[++k];
+    } else if (arg == "--tag" && k + 1 < argc) {
+      family = std::string("Startup_") + argv[++k];
     } else {
-      std::fprintf(stderr, "usage: StartupBench [--runs N] [--json FILE]\n");
+      std::fprintf(stderr, "usage: StartupBench [--runs N] [--json FILE] [--tag NAME]\n");
       return 2;
     }
   }
@@ -218,9 +223,9 @@ int main(int argc, char** argv) {
   const double vMs = Median(ms[0]), bMs = Median(ms[1]), tMs = Median(ms[2]);
   const double vMb = Median(mb[0]), bMb = Median(mb[1]), tMb = Median(mb[2]);
   std::printf(
-      "median first paint: Valedix %.1f ms, BareQt %.1f ms (%.2f times), BareQtText %.1f ms "
-      "(%.2f times)\n",
-      vMs, bMs, vMs / bMs, tMs, vMs / tMs);
+      "median first paint on %s: Valedix %.1f ms, BareQt %.1f ms (%.2f times), BareQtText %.1f "
+      "ms (%.2f times)\n",
+      std::getenv("QT_QPA_PLATFORM"), vMs, bMs, vMs / bMs, tMs, vMs / tMs);
   std::printf(
       "median peak memory: Valedix %.1f MB, BareQt %.1f MB (%+.1f MB), BareQtText %.1f MB "
       "(%+.1f MB)\n",
@@ -231,26 +236,24 @@ int main(int argc, char** argv) {
 
   if (!json.empty()) {
     const size_t n = size_t(runs);
-    WriteJson(json, {
-                        {"Startup/first_paint/Valedix", vMs, "ms",
-                         "baseline=Startup/first_paint/BareQt max_ratio=1.3", n},
-                        {"Startup/first_paint/Valedix_vs_text", vMs, "ms",
-                         "baseline=Startup/first_paint/BareQtText", n},
-                        {"Startup/first_paint/BareQt", bMs, "ms", "", n},
-                        {"Startup/first_paint/BareQtText", tMs, "ms", "", n},
-                        {"Startup/peak_memory/Valedix", vMb, "MB",
-                         "baseline=Startup/peak_memory/BareQt max_extra_mb=15", n},
-                        {"Startup/peak_memory/Valedix_vs_text", vMb, "MB",
-                         "baseline=Startup/peak_memory/BareQtText", n},
-                        {"Startup/peak_memory/BareQt", bMb, "MB", "", n},
-                        {"Startup/peak_memory/BareQtText", tMb, "MB", "", n},
-                        // Banner and BGImage: the main window's two pictures.
-                        {"Startup/pictures_decoded/after_first_paint", double(decodedFirst),
-                         "count", "equals=2", n},
-                        // And the About box's: each of the three once, however often drawn.
-                        {"Startup/pictures_decoded/after_more_paints", double(decodedLater),
-                         "count", "equals=3", n},
-                    });
+    const std::string paint = family + "/first_paint/", memory = family + "/peak_memory/",
+                      decoded = family + "/pictures_decoded/";
+    WriteJson(
+        json,
+        {
+            {paint + "Valedix", vMs, "ms", "baseline=" + paint + "BareQt max_ratio=1.3", n},
+            {paint + "Valedix_vs_text", vMs, "ms", "baseline=" + paint + "BareQtText", n},
+            {paint + "BareQt", bMs, "ms", "", n},
+            {paint + "BareQtText", tMs, "ms", "", n},
+            {memory + "Valedix", vMb, "MB", "baseline=" + memory + "BareQt max_extra_mb=15", n},
+            {memory + "Valedix_vs_text", vMb, "MB", "baseline=" + memory + "BareQtText", n},
+            {memory + "BareQt", bMb, "MB", "", n},
+            {memory + "BareQtText", tMb, "MB", "", n},
+            // Banner and BGImage: the main window's two pictures.
+            {decoded + "after_first_paint", double(decodedFirst), "count", "equals=2", n},
+            // And the About box's: each of the three once, however often drawn.
+            {decoded + "after_more_paints", double(decodedLater), "count", "equals=3", n},
+        });
   }
   std::remove(ErrorFile().c_str());
   return 0;

@@ -6,7 +6,9 @@
 #
 #   scripts/bench.sh            everything, as recorded in bench/README.md
 #   REPETITIONS=3 RUNS=10 scripts/bench.sh    a quicker, noisier round
-#   xvfb-run -a env QT_QPA_PLATFORM=xcb scripts/bench.sh    on an X server instead of offscreen
+#   xvfb-run -a env QT_QPA_PLATFORM=xcb scripts/bench.sh    all of it on an X server
+# Start-up is measured on Qt's offscreen platform and again on an X server (Xvfb), unless the
+# whole run is on an X server already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,6 +41,15 @@ google_benchmark TextBoundaryBench "$repetitions"
 google_benchmark BoxesBench 5
 echo "== StartupBench"
 "$bin/StartupBench" --runs "$runs" --json "$out/StartupBench.json" | tail -n 3
+# Start-up once more on an X server, where a program also connects to the display and makes a
+# real window, as on a desktop. Skipped when already on one.
+startup_results=("$out/StartupBench.json")
+if [ "$QT_QPA_PLATFORM" = offscreen ]; then
+  echo "== StartupBench on Xvfb"
+  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+    "$bin/StartupBench" --runs "$runs" --tag xcb --json "$out/StartupBench-xcb.json" | tail -n 3
+  startup_results+=("$out/StartupBench-xcb.json")
+fi
 
 echo
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)," \
@@ -47,7 +58,7 @@ echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)," \
 echo
 status=0
 "$bin/BenchTable" "$out"/PageAssemblyBench.json "$out"/TextBoundaryBench.json \
-  "$out"/BoxesBench.json "$out"/StartupBench.json || status=$?
+  "$out"/BoxesBench.json "${startup_results[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
   echo
   echo "Some targets are missed (FAIL or error above)."
