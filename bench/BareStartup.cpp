@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
   window.setFixedSize(729, 503);
+  window.move(296, 262);  // where the main window goes: on a display, the same pointer over both
   if (withText) {
     // In the program's font, which the system has to look up and load just the same.
     window.setFont(QFont("Arial", 8));
