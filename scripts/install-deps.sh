@@ -10,11 +10,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the program
   qt6-base-dev libgl-dev libjpeg-dev fonts-liberation2
+  # the HTML5 parser that checks the finished page and reads page files
+  libgumbo-dev
   # djpeg, the reference decoder the picture tests compare with; cjpeg and imagemagick redraw the
   # pictures (scripts/make-pictures.sh)
   libjpeg-turbo-progs imagemagick
-  # browser tests: Debian's Chromium, driven by playwright-core, which npm ci fetches in the tests
-  chromium nodejs
+  # browser tests: Debian's Chromium, driven by playwright-core, and Debian's Firefox ESR, driven
+  # by puppeteer-core over WebDriver BiDi; npm ci fetches both drivers in the tests
+  chromium firefox-esr nodejs
   # the fuzzer (tests/fuzz/run.sh)
   clang libclang-rt-14-dev
   # the packaging tests (tests/package): dpkg-shlibdeps and file for CPack's .deb; the validators
@@ -37,5 +40,6 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y \
+  --no-install-recommends "${missing[@]}"

@@ -8,19 +8,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
-
-function findOnPath(name) {
-  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
-    const candidate = path.join(folder || '.', name);
-    try {
-      fs.accessSync(candidate, fs.constants.X_OK);
-      return candidate;
-    } catch {
-      // not in this folder
-    }
-  }
-  throw new Error(`${name} is not on PATH; scripts/install-deps.sh installs it`);
-}
+const { findOnPath } = require('./find-on-path');
 
 const kArgs = [
   '--headless',
