@@ -16,12 +16,11 @@
 #include <memory>
 #include <string>
 
-#include "Program.h"
-#include "TextBoundary.h"
+#include "ui/Program.h"
+#include "ui/TextBoundary.h"
 #include "bench/BenchLabel.h"
 #include "bench/SampleText.h"
-#include "uMain.h"
-#include "ui_uMain.h"
+#include "ui/MainForm.h"
 
 using namespace valedix;
 using namespace valedix::bench;
@@ -79,7 +78,7 @@ void RegisterSetText(TWindows& w, size_t size) {
   const QString editorTexts[2] = {FromCodePageForEditor(texts[0]), FromCodePageForEditor(texts[1])};
 
   const auto program = [&w, texts, name](benchmark::State& state) {
-    QPlainTextEdit* box = w.form.Controls().UnitedOutput;
+    QPlainTextEdit* box = w.form.findChild<QPlainTextEdit*>("UnitedOutput");
     w.form.ShowStep(5);
     // Whatever the box held before goes outside the measurement: it may be another size.
     w.form.SetText(Control::UnitedOutput, texts[1]);
@@ -143,7 +142,7 @@ void RegisterKeystroke(TWindows& w, size_t size) {
   const auto program = [&w, text, name, typeInto](benchmark::State& state) {
     w.form.ShowStep(3);
     w.form.SetText(Control::SalesPageMemo, text);
-    typeInto(state, w.form.Controls().SalesPageMemo);
+    typeInto(state, w.form.findChild<QPlainTextEdit*>("SalesPageMemo"));
     state.SetLabel(Label("Keystroke+paint/QPlainTextEdit/" + name, "max_ms=16"));
   };
   const auto bare = [&w, editorText, typeInto](benchmark::State& state) {
@@ -170,8 +169,8 @@ int main(int argc, char** argv) {
     bareWindow = std::make_unique<QWidget>();
     bareWindow->setFixedSize(form.size());
     auto* bare = new QPlainTextEdit(bareWindow.get());
-    bare->setGeometry(form.Controls().UnitedOutput->geometry());
-    bare->setFont(form.Controls().UnitedOutput->font());
+    bare->setGeometry(form.findChild<QPlainTextEdit*>("UnitedOutput")->geometry());
+    bare->setFont(form.findChild<QPlainTextEdit*>("UnitedOutput")->font());
     bareWindow->show();
     QTimer::singleShot(0, &form, [&form, &bareWindow, bare] {
       int code = 0;

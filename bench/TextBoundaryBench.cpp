@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "TextBoundary.h"
+#include "ui/TextBoundary.h"
 #include "bench/BenchLabel.h"
 #include "bench/SampleText.h"
 #include "bench/WarmHeap.h"

@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "JpegPicture.h"
-#include "Program.h"
+#include "ui/JpegPicture.h"
+#include "ui/Program.h"
 #include "bench/FirstPaintWatch.h"
-#include "uAbout.h"
-#include "uMain.h"
+#include "ui/AboutBox.h"
+#include "ui/MainForm.h"
 
 int main(int argc, char** argv) {
   using namespace valedix;

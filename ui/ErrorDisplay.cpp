@@ -1,4 +1,4 @@
-#include "ErrorDisplay.h"
+#include "ui/ErrorDisplay.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
-#include "Program.h"
+#include "ui/Program.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
-#include "uAbout.h"
-#include "uGraphicInterface.h"
-#include "uMain.h"
+#include "ui/AboutBox.h"
+#include "ui/PanelSkin.h"
+#include "ui/MainForm.h"
 
 namespace valedix {
 namespace {

@@ -1,4 +1,4 @@
-#include "StepPanel.h"
+#include "ui/StepPanel.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "TextBoundary.h"
+#include "ui/TextBoundary.h"
 
 #include <algorithm>
 #include <array>

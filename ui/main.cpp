@@ -1,3 +1,3 @@
-#include "Program.h"
+#include "ui/Program.h"
 
 int main(int argc, char** argv) { return valedix::RunValedix(argc, argv); }

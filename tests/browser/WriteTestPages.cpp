@@ -1,7 +1,7 @@
 // Writes the pages that the browser tests open, each made by the real BuildPage, and a
 // manifest (pages.json) that tells the tests which page is which and what was typed.
 //
-//   write_test_pages <folder>
+//   WriteTestPages <folder>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../SamePageInputs.h"
+#include "tests/SamePageInputs.h"
 #include "core/PageAssembly.h"
 
 namespace valedix {
@@ -107,7 +107,7 @@ void WritePages(const std::filesystem::path& folder, const std::string& group,
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: write_test_pages <folder>\n";
+    std::cerr << "usage: WriteTestPages <folder>\n";
     return 2;
   }
   const std::filesystem::path folder = argv[1];

@@ -1,6 +1,6 @@
 'use strict';
 
-// The pages that write_test_pages made with BuildPage, listed in its pages.json.
+// The pages that WriteTestPages made with BuildPage, listed in its pages.json.
 
 const fs = require('node:fs');
 const path = require('node:path');

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "../SamePageInputs.h"
-#include "TestTemplates.h"
+#include "tests/SamePageInputs.h"
+#include "tests/core/TestTemplates.h"
 #include "core/Error.h"
 #include "core/PageAssembly.h"
 #include "core/TextReplace.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TestTemplates.h"
+#include "tests/core/TestTemplates.h"
 #include "core/Error.h"
 #include "core/Templates.h"
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../property/PageInvariants.h"
+#include "tests/property/PageInvariants.h"
 #include "core/PageAssembly.h"
 
 namespace {

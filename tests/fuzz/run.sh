@@ -9,5 +9,5 @@ seconds="${1:-30}"
 scripts/install-deps.sh
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DVALEDIX_SANITIZE=ON -DVALEDIX_FUZZ=ON -DVALEDIX_FUZZ_SECONDS="$seconds"
-cmake --build build/fuzz --target page_fuzzer
+cmake --build build/fuzz --target PageFuzzer
 ctest --test-dir build/fuzz -L fuzz --output-on-failure

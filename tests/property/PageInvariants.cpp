@@ -1,4 +1,4 @@
-#include "PageInvariants.h"
+#include "tests/property/PageInvariants.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "PageInvariants.h"
-#include "RandomInputs.h"
+#include "tests/property/PageInvariants.h"
+#include "tests/property/RandomInputs.h"
 #include "core/PageAssembly.h"
 
 namespace valedix::test {

@@ -1,10 +1,10 @@
-#include "RandomInputs.h"
+#include "tests/property/RandomInputs.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "PageInvariants.h"
+#include "tests/property/PageInvariants.h"
 
 namespace valedix::test {
 namespace {

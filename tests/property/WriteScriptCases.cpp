@@ -1,7 +1,7 @@
 // Writes random pages for the script check in node (script-property.test.js): for each case the
 // typed dialog text, the sales page title (which tells where the script starts) and the page.
 //
-//   write_script_cases <file> <count>
+//   WriteScriptCases <file> <count>
 //
 // File layout: "VXSC", then per case three fields, each a 32-bit little-endian length and bytes.
 
@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "RandomInputs.h"
+#include "tests/property/RandomInputs.h"
 #include "core/PageAssembly.h"
 
 namespace {
@@ -28,7 +28,7 @@ void WriteField(std::ofstream& out, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: write_script_cases <file> <count>\n";
+    std::cerr << "usage: WriteScriptCases <file> <count>\n";
     return 2;
   }
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);

@@ -1,6 +1,6 @@
 'use strict';
 
-// The script part of thousands of random pages (written by write_script_cases) taken as the
+// The script part of thousands of random pages (written by WriteScriptCases) taken as the
 // browser takes it: the page read as Windows-1252, each script element cut where the HTML
 // parser ends it, and run by the script engine. ExitPop must return the dialog text as typed.
 

@@ -3,12 +3,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "LinkSettings.h"
-#include "UiTestSupport.h"
-#include "ui_uAbout.h"
-#include "ui_uMain.h"
+#include "ui/LinkSettings.h"
+#include "tests/ui/UiTestSupport.h"
 
 using namespace valedix;
+using valedix::test::AboutBoxControls;
+using valedix::test::MainFormControls;
 
 class AboutBoxTest : public QObject {
   Q_OBJECT
@@ -23,7 +23,7 @@ class AboutBoxTest : public QObject {
       act(box);
       close(box);
     });
-    QTest::mouseClick(m_windows->mainForm->Controls().Button9, Qt::LeftButton);
+    QTest::mouseClick(MainFormControls(*m_windows->mainForm).Button9, Qt::LeftButton);
   }
   static QPoint ScreenCentreFor(QWidget* box) {
     const QPoint centre = box->screen()->availableGeometry().center();
@@ -45,7 +45,7 @@ class AboutBoxTest : public QObject {
     QCOMPARE(box->minimumSize(), box->maximumSize());
     QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    Ui::TAboutBox& ui = box->Controls();
+    const AboutBoxControls ui(*box);
     QCOMPARE(ui.ProductName->text(), QString("Valedix"));
     QCOMPARE(ui.Version->text(), QString("Version 1.0"));
     QCOMPARE(ui.Label3->text(), QString("Brought to you by:"));
@@ -66,7 +66,7 @@ class AboutBoxTest : public QObject {
   }
 
   void LinkShowsTheCaptionUpToItsFirstZeroCentred() {
-    Ui::TAboutBox& ui = AboutBox->Controls();
+    const AboutBoxControls ui(*AboutBox);
     QCOMPARE(AboutLinkCaption.size(), kAboutLinkCaptionCapacity);
     const QString caption = QString::fromStdString(std::string(UpToFirstZero(AboutLinkCaption)));
     QVERIFY(!caption.isEmpty() && !caption.contains(QChar(0)));
@@ -94,12 +94,12 @@ class AboutBoxTest : public QObject {
     QPoint firstPos;
     WithAboutBox(
         [&](TAboutBox* box) {
-          QCOMPARE(QApplication::focusWidget(), box->Controls().OKButton);
+          QCOMPARE(QApplication::focusWidget(), AboutBoxControls(*box).OKButton);
           firstPos = box->pos();
           QCOMPARE(firstPos, ScreenCentreFor(box));
           box->move(10, 10);  // the user drags it aside
         },
-        [](TAboutBox* box) { QTest::mouseClick(box->Controls().OKButton, Qt::LeftButton); });
+        [](TAboutBox* box) { QTest::mouseClick(AboutBoxControls(*box).OKButton, Qt::LeftButton); });
     QVERIFY(!AboutBox->isVisible());
     QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
 
@@ -113,7 +113,7 @@ class AboutBoxTest : public QObject {
     test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
     QDesktopServices::setUrlHandler("http", &catcher, "Open");
-    WithAboutBox([](TAboutBox* box) { QTest::mouseClick(box->Controls().Link, Qt::LeftButton); },
+    WithAboutBox([](TAboutBox* box) { QTest::mouseClick(AboutBoxControls(*box).Link, Qt::LeftButton); },
                  [](TAboutBox* box) { box->close(); });
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");

@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "StepPanel.h"
-#include "UiTestSupport.h"
-#include "ui_uAbout.h"
-#include "ui_uMain.h"
+#include "ui/StepPanel.h"
+#include "tests/ui/UiTestSupport.h"
 
 using namespace valedix;
+using valedix::test::AboutBoxControls;
+using valedix::test::MainFormControls;
 
 class BackgroundTest : public test::MainWindowTestBase {
   Q_OBJECT
@@ -127,7 +127,7 @@ class BackgroundTest : public test::MainWindowTestBase {
     const int total = TJpegPicture::TotalDecodeCount();
     QCOMPARE(ui->BGImage->Picture()->DecodeCount(), 1);
     QCOMPARE(ui->Banner->Picture()->DecodeCount(), 1);
-    QCOMPARE(m_windows->aboutBox->Controls().ProgramIcon->Picture()->DecodeCount(), 1);
+    QCOMPARE(AboutBoxControls(*m_windows->aboutBox).ProgramIcon->Picture()->DecodeCount(), 1);
     m_form->grab();
     m_windows->aboutBox->grab();
     QCOMPARE(TJpegPicture::TotalDecodeCount(), total);

@@ -8,12 +8,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "LinkSettings.h"
-#include "StepPanel.h"
-#include "TextBoundary.h"
-#include "UiTestSupport.h"
+#include "ui/LinkSettings.h"
+#include "ui/StepPanel.h"
+#include "ui/TextBoundary.h"
+#include "tests/ui/UiTestSupport.h"
 #include "core/PageAssembly.h"
-#include "ui_uMain.h"
 
 using namespace valedix;
 

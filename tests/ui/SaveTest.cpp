@@ -9,12 +9,11 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "ErrorDisplay.h"
-#include "SaveFile.h"
-#include "TextBoundary.h"
-#include "UiTestSupport.h"
+#include "ui/ErrorDisplay.h"
+#include "ui/SaveTextFile.h"
+#include "ui/TextBoundary.h"
+#include "tests/ui/UiTestSupport.h"
 #include "core/Error.h"
-#include "ui_uMain.h"
 
 using namespace valedix;
 

@@ -6,9 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "StepPanel.h"
-#include "UiTestSupport.h"
-#include "ui_uMain.h"
+#include "ui/StepPanel.h"
+#include "tests/ui/UiTestSupport.h"
 
 using namespace valedix;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TextBoundary.h"
+#include "ui/TextBoundary.h"
 
 using namespace valedix;
 

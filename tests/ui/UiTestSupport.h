@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "uAbout.h"
-#include "uGraphicInterface.h"
-#include "uMain.h"
-#include "ui_uMain.h"
+#include "ui/AboutBox.h"
+#include "ui/PanelSkin.h"
+#include "ui/MainForm.h"
+#include "tests/ui/DesignedControls.h"
 
 namespace valedix::test {
 
@@ -81,17 +81,17 @@ class MainWindowTestBase : public QObject {
 
   std::unique_ptr<ProgramWindows> m_windows;
   TMainForm* m_form = nullptr;
-  Ui::TMainForm* ui = nullptr;
+  std::unique_ptr<MainFormControls> ui;
 
  protected slots:
   void init() {
     m_windows = std::make_unique<ProgramWindows>();
     m_form = m_windows->mainForm.get();
-    ui = &m_form->Controls();
+    ui = std::make_unique<MainFormControls>(*m_form);
     QVERIFY(m_windows->Show());
   }
   void cleanup() {
-    ui = nullptr;
+    ui.reset();
     m_form = nullptr;
     m_windows.reset();
   }

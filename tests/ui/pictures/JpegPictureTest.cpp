@@ -8,7 +8,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "TestPictures.h"
+#include "tests/ui/pictures/TestPictures.h"
 #include "core/Error.h"
 #include "ui/JpegPicture.h"
 

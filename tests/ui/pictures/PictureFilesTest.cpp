@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "TestPictures.h"
+#include "tests/ui/pictures/TestPictures.h"
 
 using valedix::test::BuiltInPicture;
 using valedix::test::CommittedPicture;

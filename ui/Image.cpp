@@ -1,9 +1,9 @@
-#include "ImageControl.h"
+#include "ui/Image.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ErrorDisplay.h"
+#include "ui/ErrorDisplay.h"
 
 namespace valedix {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "JpegPicture.h"
+#include "ui/JpegPicture.h"
 
 namespace valedix {
 

@@ -1,4 +1,4 @@
-#include "uGraphicInterface.h"
+#include "ui/PanelSkin.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -7,8 +7,8 @@
 #include <QPolygon>
 #include <QRadioButton>
 
-#include "ErrorDisplay.h"
-#include "StepPanel.h"
+#include "ui/ErrorDisplay.h"
+#include "ui/StepPanel.h"
 
 namespace valedix {
 namespace {
@@ -34,11 +34,11 @@ QRect Corners(int left, int top, int right, int bottom) {
 }  // namespace
 
 QColor PanelFillColor;
-TMyGraphicInterface* GraphicInterface = nullptr;
+TPanelSkin* GraphicInterface = nullptr;
 
 void InitGraphicInterface() {
   PanelFillColor = QColor(245, 245, 245);
-  GraphicInterface = new TMyGraphicInterface();
+  GraphicInterface = new TPanelSkin();
 }
 
 void FreeGraphicInterface() {
@@ -63,28 +63,28 @@ bool TPanelSurface::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// --- TMyGraphicInterface --------------------------------------------------------------------
+// --- TPanelSkin --------------------------------------------------------------------
 
-TMyGraphicInterface::~TMyGraphicInterface() {
+TPanelSkin::~TPanelSkin() {
   // Each deletion takes its surface off m_surfaces, so work on a copy.
   const QList<QObject*> alive = m_surfaces;
   for (QObject* surface : alive) delete surface;
 }
 
-QList<TPanelSurface*> TMyGraphicInterface::Surfaces() const {
+QList<TPanelSurface*> TPanelSkin::Surfaces() const {
   QList<TPanelSurface*> surfaces;
   for (QObject* surface : m_surfaces) surfaces.append(static_cast<TPanelSurface*>(surface));
   return surfaces;
 }
 
-void TMyGraphicInterface::SkinPanel(TStepPanel* panel) {
+void TPanelSkin::SkinPanel(TStepPanel* panel) {
   auto* surface = new TPanelSurface(panel);
   m_surfaces.append(surface);
   // The panel deletes its children whoever owns them; a surface that goes that way leaves us.
   connect(surface, &QObject::destroyed, this,
           [this](QObject* gone) { m_surfaces.removeOne(gone); });
   surface->lower();
-  connect(surface, &TPanelSurface::Paint, this, &TMyGraphicInterface::PaintPanelTab);
+  connect(surface, &TPanelSurface::Paint, this, &TPanelSkin::PaintPanelTab);
   surface->show();
 
   // Qt's panel has no bevels to turn off. Its colour only shows with the parent background off,
@@ -103,7 +103,7 @@ void TMyGraphicInterface::SkinPanel(TStepPanel* panel) {
   }
 }
 
-void TMyGraphicInterface::PaintPanelTab(QWidget* sender) {
+void TPanelSkin::PaintPanelTab(QWidget* sender) {
   const auto* panel = qobject_cast<const TStepPanel*>(sender->parentWidget());
   const QString title = panel ? panel->Caption() : QString();
 

@@ -1,4 +1,4 @@
-#include "SaveFile.h"
+#include "ui/SaveTextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

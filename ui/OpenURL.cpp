@@ -1,9 +1,9 @@
-#include "OpenUrl.h"
+#include "ui/OpenURL.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "LinkSettings.h"
+#include "ui/LinkSettings.h"
 
 namespace valedix {
 

@@ -30,13 +30,13 @@ class TPanelSurface : public QWidget {
 };
 
 // Gives the step panels their look: a light page with a tab carrying the step title.
-class TMyGraphicInterface : public QObject {
+class TPanelSkin : public QObject {
   Q_OBJECT
 
  public:
   using QObject::QObject;
   // Destroys the surfaces whose panels are still alive; the others left the list with their panel.
-  ~TMyGraphicInterface() override;
+  ~TPanelSkin() override;
 
   // Adds a drawing surface to the panel and restyles the panel and its direct children.
   void SkinPanel(TStepPanel* panel);
@@ -54,7 +54,7 @@ class TMyGraphicInterface : public QObject {
 };
 
 // The one skin object; it owns the drawing surfaces it adds to the panels.
-extern TMyGraphicInterface* GraphicInterface;
+extern TPanelSkin* GraphicInterface;
 
 // Module start and clean-up: before the application object exists, and after the windows are gone.
 void InitGraphicInterface();

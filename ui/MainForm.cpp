@@ -1,4 +1,4 @@
-#include "uMain.h"
+#include "ui/MainForm.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,16 +9,16 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "ErrorDisplay.h"
-#include "ImageControl.h"
-#include "LinkSettings.h"
-#include "OpenUrl.h"
-#include "SaveFile.h"
-#include "StepPanel.h"
-#include "TextBoundary.h"
-#include "uAbout.h"
-#include "uGraphicInterface.h"
-#include "ui_uMain.h"
+#include "ui/ErrorDisplay.h"
+#include "ui/Image.h"
+#include "ui/LinkSettings.h"
+#include "ui/OpenURL.h"
+#include "ui/SaveTextFile.h"
+#include "ui/StepPanel.h"
+#include "ui/TextBoundary.h"
+#include "ui/AboutBox.h"
+#include "ui/PanelSkin.h"
+#include "ui_MainForm.h"
 
 namespace valedix {
 namespace {

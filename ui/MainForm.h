@@ -27,9 +27,6 @@ class TMainForm : public QWidget, public TWizardView {
   int CurrentStep() const { return m_wizard.CurrentStep(); }
   void ShowStep(int step) { m_wizard.ShowStep(step); }
 
-  // The designed controls, by name.
-  Ui::TMainForm& Controls() { return *ui; }
-
   // The step panel whose name equals `name` with the letters A to Z in either case; null if none.
   TStepPanel* FindPanel(const QString& name) const;
 

@@ -18,8 +18,6 @@ class TAboutBox : public QDialog {
   explicit TAboutBox(QWidget* parent = nullptr);
   ~TAboutBox() override;
 
-  Ui::TAboutBox& Controls() { return *ui; }
-
   void CentreOnScreen();
 
  private:

@@ -1,14 +1,14 @@
-#include "uAbout.h"
+#include "ui/AboutBox.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
-#include "ErrorDisplay.h"
-#include "ImageControl.h"
-#include "LinkSettings.h"
-#include "OpenUrl.h"
-#include "ui_uAbout.h"
+#include "ui/ErrorDisplay.h"
+#include "ui/Image.h"
+#include "ui/LinkSettings.h"
+#include "ui/OpenURL.h"
+#include "ui_AboutBox.h"
 
 namespace valedix {
 
