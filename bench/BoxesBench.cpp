@@ -16,11 +16,11 @@
 #include <memory>
 #include <string>
 
-#include "ui/Program.h"
-#include "ui/TextBoundary.h"
 #include "bench/BenchLabel.h"
 #include "bench/SampleText.h"
 #include "ui/MainForm.h"
+#include "ui/Program.h"
+#include "ui/TextBoundary.h"
 
 using namespace valedix;
 using namespace valedix::bench;

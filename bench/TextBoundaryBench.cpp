@@ -6,10 +6,10 @@
 #include <QString>
 #include <string>
 
-#include "ui/TextBoundary.h"
 #include "bench/BenchLabel.h"
 #include "bench/SampleText.h"
 #include "bench/WarmHeap.h"
+#include "ui/TextBoundary.h"
 
 using namespace valedix;
 using namespace valedix::bench;

@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "ui/JpegPicture.h"
-#include "ui/Program.h"
 #include "bench/FirstPaintWatch.h"
 #include "ui/AboutBox.h"
+#include "ui/JpegPicture.h"
 #include "ui/MainForm.h"
+#include "ui/Program.h"
 
 int main(int argc, char** argv) {
   using namespace valedix;

@@ -9,15 +9,15 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "ui/AboutBox.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/Image.h"
 #include "ui/LinkSettings.h"
 #include "ui/OpenURL.h"
+#include "ui/PanelSkin.h"
 #include "ui/SaveTextFile.h"
 #include "ui/StepPanel.h"
 #include "ui/TextBoundary.h"
-#include "ui/AboutBox.h"
-#include "ui/PanelSkin.h"
 #include "ui_MainForm.h"
 
 namespace valedix {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "ui/AboutBox.h"
-#include "ui/PanelSkin.h"
 #include "ui/MainForm.h"
+#include "ui/PanelSkin.h"
 
 namespace valedix {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/SamePageInputs.h"
 #include "core/PageAssembly.h"
+#include "tests/SamePageInputs.h"
 
 namespace valedix {
 namespace {

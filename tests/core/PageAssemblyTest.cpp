@@ -2,11 +2,11 @@
 
 #include <random>
 
-#include "tests/SamePageInputs.h"
-#include "tests/core/TestTemplates.h"
 #include "core/Error.h"
 #include "core/PageAssembly.h"
 #include "core/TextReplace.h"
+#include "tests/SamePageInputs.h"
+#include "tests/core/TestTemplates.h"
 
 namespace valedix {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "tests/core/TestTemplates.h"
 #include "core/Error.h"
 #include "core/Templates.h"
+#include "tests/core/TestTemplates.h"
 
 namespace valedix {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "tests/core/TestTemplates.h"
 #include "core/Error.h"
 #include "core/Wizard.h"
+#include "tests/core/TestTemplates.h"
 
 namespace valedix {
 namespace {

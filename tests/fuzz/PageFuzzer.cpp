@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/property/PageInvariants.h"
 #include "core/PageAssembly.h"
+#include "tests/property/PageInvariants.h"
 
 namespace {
 

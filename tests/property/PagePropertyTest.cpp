@@ -2,9 +2,9 @@
 
 #include <random>
 
+#include "core/PageAssembly.h"
 #include "tests/property/PageInvariants.h"
 #include "tests/property/RandomInputs.h"
-#include "core/PageAssembly.h"
 
 namespace valedix::test {
 namespace {

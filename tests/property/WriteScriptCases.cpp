@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "tests/property/RandomInputs.h"
 #include "core/PageAssembly.h"
+#include "tests/property/RandomInputs.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/LinkSettings.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/LinkSettings.h"
 
 using namespace valedix;
 using valedix::test::AboutBoxControls;
@@ -113,8 +113,9 @@ class AboutBoxTest : public QObject {
     test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
     QDesktopServices::setUrlHandler("http", &catcher, "Open");
-    WithAboutBox([](TAboutBox* box) { QTest::mouseClick(AboutBoxControls(*box).Link, Qt::LeftButton); },
-                 [](TAboutBox* box) { box->close(); });
+    WithAboutBox(
+        [](TAboutBox* box) { QTest::mouseClick(AboutBoxControls(*box).Link, Qt::LeftButton); },
+        [](TAboutBox* box) { box->close(); });
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
     QCOMPARE(catcher.opened,

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "ui/StepPanel.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/StepPanel.h"
 
 using namespace valedix;
 using valedix::test::AboutBoxControls;

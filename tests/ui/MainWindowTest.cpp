@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/PageAssembly.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/LinkSettings.h"
 #include "ui/StepPanel.h"
 #include "ui/TextBoundary.h"
-#include "tests/ui/UiTestSupport.h"
-#include "core/PageAssembly.h"
 
 using namespace valedix;
 

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "core/Error.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/SaveTextFile.h"
 #include "ui/TextBoundary.h"
-#include "tests/ui/UiTestSupport.h"
-#include "core/Error.h"
 
 using namespace valedix;
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/StepPanel.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/StepPanel.h"
 
 using namespace valedix;
 

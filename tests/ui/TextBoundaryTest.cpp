@@ -85,10 +85,10 @@ class TextBoundaryTest : public QObject {
   // Random mixes, dense with everything that leaves the fast path, against the same conversion
   // done one character at a time.
   void LongMixedTextsConvertAsTheirCharactersDo() {
-    const QString pieces[] = {"a",        "\r\n",          "\r",       "\n",
-                              QChar(0x2029), QChar(0x2028),  QChar(0xE9), QChar(0x20AC),
-                              QChar(0x3B1), QString::fromUtf8("\U0001F525"), QChar(0xD800),
-                              QChar(0x81)};
+    const QString pieces[] = {
+        "a",           "\r\n",      "\r",          "\n",         QChar(0x2029),
+        QChar(0x2028), QChar(0xE9), QChar(0x20AC), QChar(0x3B1), QString::fromUtf8("\U0001F525"),
+        QChar(0xD800), QChar(0x81)};
     const std::string bytePieces[] = {"a", "\r\n", "\r", "\n", "\x80", "\x9f", "\xe9", "\x81"};
     std::mt19937 random(1222);
     for (int round = 0; round < 300; ++round) {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "ui/AboutBox.h"
-#include "ui/PanelSkin.h"
-#include "ui/MainForm.h"
 #include "tests/ui/DesignedControls.h"
+#include "ui/AboutBox.h"
+#include "ui/MainForm.h"
+#include "ui/PanelSkin.h"
 
 namespace valedix::test {
 

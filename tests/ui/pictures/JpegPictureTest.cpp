@@ -8,8 +8,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "tests/ui/pictures/TestPictures.h"
 #include "core/Error.h"
+#include "tests/ui/pictures/TestPictures.h"
 #include "ui/JpegPicture.h"
 
 using valedix::TJpegPicture;
