@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 repetitions="${REPETITIONS:-9}"
 runs="${RUNS:-30}"
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALEDIX_SANITIZE=OFF \
   -DBUILD_TESTING=OFF -DVALEDIX_BUILD_BENCH=ON >/dev/null
 cmake --build build/bench

@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 build="${1:-build/package}"
 shift || true
 
-scripts/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@"
+scripts/install-deps.sh --package
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DVALEDIX_BUILD_BENCH=OFF "$@"
 cmake --build "$build"
 rm -f "$build"/valedix_*.deb
 (cd "$build" && cpack -G DEB)

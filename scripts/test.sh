@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVALEDIX_SANITIZE=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${1:-30}"
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DVALEDIX_SANITIZE=ON -DVALEDIX_FUZZ=ON -DVALEDIX_FUZZ_SECONDS="$seconds"
 cmake --build build/fuzz --target PageFuzzer
