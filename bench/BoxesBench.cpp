@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include "bench/BenchLabel.h"
 #include "bench/SampleText.h"
+#include "ui/BoxText.h"
 #include "ui/MainForm.h"
 #include "ui/Program.h"
 #include "ui/TextBoundary.h"
@@ -67,6 +69,14 @@ void Type(QWidget* box, int64_t n) {
   QTest::keyClick(box, n % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
 }
 
+// Clicks Next or Back until the step is shown, as a user would.
+void GoToStep(TMainForm& form, int step) {
+  auto* next = form.findChild<QPushButton*>("NextButton");
+  auto* back = form.findChild<QPushButton*>("BackButton");
+  while (form.CurrentStep() < step) next->click();
+  while (form.CurrentStep() > step) back->click();
+}
+
 struct TWindows {
   TMainForm& form;
   QPlainTextEdit& bare;  // in a window of the main window's size, with UnitedOutput's font
@@ -79,15 +89,15 @@ void RegisterSetText(TWindows& w, size_t size) {
 
   const auto program = [&w, texts, name](benchmark::State& state) {
     QPlainTextEdit* box = w.form.findChild<QPlainTextEdit*>("UnitedOutput");
-    w.form.ShowStep(5);
+    GoToStep(w.form, 5);
     // Whatever the box held before goes outside the measurement: it may be another size.
-    w.form.SetText(Control::UnitedOutput, texts[1]);
+    WriteBox(*box, texts[1]);
     Settle();
     TPaintCounter counter(box->viewport());
     int64_t n = 0;
     for (auto _ : state) {
       const int before = counter.Count();
-      w.form.SetText(Control::UnitedOutput, texts[n++ % 2]);
+      WriteBox(*box, texts[n++ % 2]);
       if (!WaitForPaint(counter, before)) {
         state.SkipWithError("UnitedOutput was not painted");
         break;
@@ -140,9 +150,10 @@ void RegisterKeystroke(TWindows& w, size_t size) {
     }
   };
   const auto program = [&w, text, name, typeInto](benchmark::State& state) {
-    w.form.ShowStep(3);
-    w.form.SetText(Control::SalesPageMemo, text);
-    typeInto(state, w.form.findChild<QPlainTextEdit*>("SalesPageMemo"));
+    GoToStep(w.form, 3);
+    auto* box = w.form.findChild<QPlainTextEdit*>("SalesPageMemo");
+    if (ReadBox(*box) != text) WriteBox(*box, text);
+    typeInto(state, box);
     state.SetLabel(Label("Keystroke+paint/QPlainTextEdit/" + name, "max_ms=16"));
   };
   const auto bare = [&w, editorText, typeInto](benchmark::State& state) {

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     new bench::TFirstPaintWatch(mainForm, [&mainForm] {
       std::printf("decodes_after_first_paint %d\n", TJpegPicture::TotalDecodeCount());
       for (int k = 0; k < 3; ++k) mainForm.repaint();
-      for (int k = 0; k < 2; ++k) AboutBox->grab();
+      for (int k = 0; k < 2; ++k) mainForm.AboutBox().grab();
       mainForm.repaint();
       std::printf("decodes_after_more_paints %d\n", TJpegPicture::TotalDecodeCount());
     });

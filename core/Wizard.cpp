@@ -1,88 +1,79 @@
 #include "core/Wizard.h"
 
+#include <optional>
 #include <utility>
 
 namespace valedix {
 
-std::string_view ControlName(Control control) {
-  switch (control) {
-    case Control::BackButton: return "BackButton";
-    case Control::NextButton: return "NextButton";
-    case Control::Panel1: return "Panel1";
-    case Control::Panel2: return "Panel2";
-    case Control::Panel3: return "Panel3";
-    case Control::Panel4: return "Panel4";
-    case Control::Panel5: return "Panel5";
-    case Control::DialogText: return "DialogText";
-    case Control::SalesPageTitle: return "SalesPageTitle";
-    case Control::SalesPageMemo: return "SalesPageMemo";
-    case Control::Label1: return "Label1";
-    case Control::Label6: return "Label6";
-    case Control::NewHTMLTitle: return "NewHTMLTitle";
-    case Control::NewHTMLBody: return "NewHTMLBody";
-    case Control::CopyOfStep2Html: return "CopyOfStep2Html";
-    case Control::UnitedOutput: return "UnitedOutput";
-  }
-  return "?";
+TWizard::TWizard(TemplateSource templates) : m_templates(std::move(templates)) {}
+
+void TWizard::Start(const TReadInputs& read) {
+  // The same page is chosen at start, so the preview is there from the first.
+  Rebuild(m_state.Preview, BuildPreview(read));
+  ShowStep(1, read);
 }
 
-namespace {
-constexpr std::array<Control, 5> kPanels{Control::Panel1, Control::Panel2, Control::Panel3,
-                                         Control::Panel4, Control::Panel5};
-}  // namespace
+// Each operation builds what it needs first and changes the state only once nothing can fail
+// any more: a failed build leaves the wizard on the step it was on, showing what it showed.
 
-TWizard::TWizard(TWizardView& view, TemplateSource templates)
-    : m_view(view), m_templates(std::move(templates)) {}
+void TWizard::ShowStep(int step, const TReadInputs& read) {
+  if (step < 1 || step > kStepCount) return;
+  std::optional<std::string> preview, page;
+  if (step == 4 && !m_state.NewPageChosen) preview = BuildPreview(read);
+  if (step == 5) page = BuildFinishedPage(read);
 
-void TWizard::Start() {
-  NewHTMLClick();
-  ShowStep(1);
+  m_state.BackEnabled = step > 1;
+  m_state.NextEnabled = step < kStepCount;
+  m_state.NextCaption = step == 4 ? "Produce >" : "Next >";
+  if (preview) Rebuild(m_state.Preview, std::move(*preview));
+  if (page) Rebuild(m_state.FinishedPage, std::move(*page));
+  m_state.Step = step;
 }
 
-void TWizard::ShowStep(int step) {
-  if (step < 1 || step > 5) return;
-  m_view.SetEnabled(Control::BackButton, step > 1);
-  m_view.SetEnabled(Control::NextButton, step < 5);
-  for (int k = 1; k <= 5; ++k) m_view.SetVisible(kPanels[k - 1], k == step);
-  m_view.SetCaption(Control::NextButton, step == 4 ? "Produce >" : "Next >");
-  if (step == 4) NewHTMLClick();
-  if (step == 5) m_view.SetText(Control::UnitedOutput, BuildPage(ReadInputs(), m_templates));
-  // Stored last: a failed assembly above leaves the step where it was.
-  m_currentStep = step;
+void TWizard::GoBack(const TReadInputs& read) {
+  if (m_state.Step > 1) ShowStep(m_state.Step - 1, read);
 }
 
-void TWizard::BackButtonClick() {
-  if (m_currentStep > 1) ShowStep(m_currentStep - 1);
+void TWizard::GoNext(const TReadInputs& read) {
+  if (m_state.Step >= 1 && m_state.Step < kStepCount) ShowStep(m_state.Step + 1, read);
 }
 
-void TWizard::NextButtonClick() {
-  if (m_currentStep < 5) ShowStep(m_currentStep + 1);
+void TWizard::ChooseNewPage(bool newPage, const TReadInputs& read) {
+  if (newPage == m_state.NewPageChosen) return;
+  // The preview keeps its text while the new page is chosen, for when the same page is chosen
+  // again; it is rebuilt then, from the sales page as it stands.
+  if (!newPage) Rebuild(m_state.Preview, BuildPreview(read));
+  m_state.NewPageChosen = newPage;
 }
 
-void TWizard::NewHTMLClick() {
-  const bool newPage = m_view.IsNewHTMLChosen();
-  m_view.SetVisible(Control::NewHTMLTitle, newPage);
-  m_view.SetVisible(Control::NewHTMLBody, newPage);
-  m_view.SetVisible(Control::Label1, newPage);
-  m_view.SetVisible(Control::Label6, newPage);
-  m_view.SetVisible(Control::CopyOfStep2Html, !newPage);
-  if (newPage) return;  // the preview keeps its text for when the same page is chosen again
-  m_view.BringToFront(Control::CopyOfStep2Html);
-  m_view.SetEnabled(Control::CopyOfStep2Html, false);
-  m_view.SetColor(Control::CopyOfStep2Html, SystemColor::ButtonFace);
-  m_view.SetText(Control::CopyOfStep2Html, BuildSamePagePreview(ReadInputs(), m_templates));
+TPageInputs TWizard::CompleteInputs(TPageInputs fromBoxes) const {
+  fromBoxes.NewHTML = m_state.NewPageChosen;
+  // What goes behind the pop-up with the same page is the preview the user saw in step 4.
+  fromBoxes.CopyOfStep2Html = m_state.Preview.Text;
+  return fromBoxes;
 }
 
-TPageInputs TWizard::ReadInputs() const {
-  TPageInputs inputs;
-  inputs.DialogText = m_view.Text(Control::DialogText);
-  inputs.SalesPageTitle = m_view.Text(Control::SalesPageTitle);
-  inputs.SalesPageMemo = m_view.Text(Control::SalesPageMemo);
-  inputs.NewHTML = m_view.IsNewHTMLChosen();
-  inputs.NewHTMLTitle = m_view.Text(Control::NewHTMLTitle);
-  inputs.NewHTMLBody = m_view.Text(Control::NewHTMLBody);
-  inputs.CopyOfStep2Html = m_view.Text(Control::CopyOfStep2Html);
-  return inputs;
+std::string TWizard::BuildPreview(const TReadInputs& read) const {
+  return BuildSamePagePreview(read(), m_templates);
+}
+
+std::string TWizard::BuildFinishedPage(const TReadInputs& read) {
+  TPageInputs inputs = read();
+  inputs.NewHTML = m_state.NewPageChosen;
+  // The preview is lent to the inputs rather than copied: it may be as large as the sales page.
+  inputs.CopyOfStep2Html = std::move(m_state.Preview.Text);
+  struct GiveBack {
+    std::string& from;
+    std::string& to;
+    ~GiveBack() { to = std::move(from); }
+  } giveBack{inputs.CopyOfStep2Html, m_state.Preview.Text};
+  return BuildPage(inputs, m_templates);
+}
+
+void TWizard::Rebuild(TBuiltText& built, std::string text) {
+  built.SameAsBefore = built.Builds > 0 && text == built.Text;
+  built.Text = std::move(text);
+  ++built.Builds;
 }
 
 }  // namespace valedix

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,68 +14,71 @@ namespace valedix {
 // The step titles, shown on the step panels' tabs; step n has index n - 1.
 inline constexpr std::array<std::string_view, 5> StepTitles{"Step 1.", "Step 2.", "Step 3.",
                                                             "Step 4.", "Step 5."};
+inline constexpr int kStepCount = 5;
 
-// The main window's controls that the wizard reads or drives, by name.
-enum class Control {
-  BackButton,
-  NextButton,
-  Panel1,
-  Panel2,
-  Panel3,
-  Panel4,
-  Panel5,
-  DialogText,
-  SalesPageTitle,
-  SalesPageMemo,
-  Label1,
-  Label6,
-  NewHTMLTitle,
-  NewHTMLBody,
-  CopyOfStep2Html,
-  UnitedOutput,
+// A text the wizard builds (the step-4 preview, the finished page) and how it came to be, so
+// that the window replaces what it shows only when there is something new to show.
+struct TBuiltText {
+  std::string Text;
+  // How many times it has been built; 0 until the first build.
+  std::uint64_t Builds = 0;
+  // The last build gave the same bytes as the one before it.
+  bool SameAsBefore = false;
 };
 
-std::string_view ControlName(Control control);
-
-enum class SystemColor { ButtonFace };
-
-// What the wizard needs of the window. The main window implements it; tests record it.
-class TWizardView {
- public:
-  virtual ~TWizardView() = default;
-  virtual void SetEnabled(Control control, bool enabled) = 0;
-  virtual void SetVisible(Control control, bool visible) = 0;
-  virtual void SetCaption(Control control, std::string_view caption) = 0;
-  virtual std::string Text(Control control) const = 0;
-  virtual void SetText(Control control, std::string_view text) = 0;
-  virtual void SetColor(Control control, SystemColor color) = 0;
-  virtual void BringToFront(Control control) = 0;
-  virtual bool IsNewHTMLChosen() const = 0;
+// Everything the wizard's rules decide about what the user sees. The window shows it as it
+// stands after each operation; it holds no rule of its own.
+struct TWizardState {
+  // The step shown, 1 to 5, and so the one step panel that is visible; 0 before Start.
+  int Step = 0;
+  bool BackEnabled = false;
+  bool NextEnabled = false;
+  std::string_view NextCaption = "Next >";
+  // The step-4 choice: a new page behind the pop-up, whose title and body boxes then show in
+  // place of the same-page preview.
+  bool NewPageChosen = false;
+  // The sales page as a document of its own, which stays behind the pop-up unless a new page is
+  // chosen. Built from the sales page's title and body whenever the same page is in force on
+  // entering step 4 or on being chosen.
+  TBuiltText Preview;
+  // The finished page, built on every entry to step 5.
+  TBuiltText FinishedPage;
 };
 
-// The wizard's navigation and the step-4 choice.
+// The wizard's navigation and its step-4 choice. An operation that builds a text asks for the
+// inputs as the window holds them at that moment, once; the others never ask. An operation that
+// fails (a template missing from a faulty build) changes nothing and lets the error through.
 class TWizard {
  public:
-  explicit TWizard(TWizardView& view, TemplateSource templates = LoadTemplate);
+  // The wizard's inputs as the window's boxes hold them now. `CopyOfStep2Html` and `NewHTML` are
+  // the wizard's own and need not be filled.
+  using TReadInputs = std::function<TPageInputs()>;
 
-  // The step shown, 1 to 5; 0 until Start has shown the first one.
-  int CurrentStep() const { return m_currentStep; }
+  explicit TWizard(TemplateSource templates = LoadTemplate);
 
-  // What the window's creation does: apply the start choice, then show step 1.
-  void Start();
+  const TWizardState& State() const { return m_state; }
+  int CurrentStep() const { return m_state.Step; }
 
-  void ShowStep(int step);
-  void BackButtonClick();
-  void NextButtonClick();
-  void NewHTMLClick();
+  // What the window's creation does: apply the start choice (the same page), then show step 1.
+  void Start(const TReadInputs& read);
+  // Makes step n current, 1 to 5; another number does nothing.
+  void ShowStep(int step, const TReadInputs& read);
+  void GoBack(const TReadInputs& read);
+  void GoNext(const TReadInputs& read);
+  // The step-4 choice becomes `newPage`. Choosing what is already chosen does nothing.
+  void ChooseNewPage(bool newPage, const TReadInputs& read);
 
-  // The inputs as the boxes hold them at this moment.
-  TPageInputs ReadInputs() const;
+  // The inputs that a page built now would take: the window's boxes with the wizard's own choice
+  // and preview.
+  TPageInputs CompleteInputs(TPageInputs fromBoxes) const;
 
  private:
-  TWizardView& m_view;
+  std::string BuildPreview(const TReadInputs& read) const;
+  std::string BuildFinishedPage(const TReadInputs& read);
+  static void Rebuild(TBuiltText& built, std::string text);
+
   TemplateSource m_templates;
-  int m_currentStep = 0;
+  TWizardState m_state;
 };
 
 }  // namespace valedix

@@ -9,9 +9,10 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  # the program: Qt, libjpeg for its pictures, the HTML5 parser that checks the finished page and
-  # reads page files, and Arial's metrics
-  qt6-base-dev libgl-dev libjpeg-dev libgumbo-dev fonts-liberation2
+  # the program: Qt (and xcb, to ask the X server whether it answers before Qt would abort),
+  # libjpeg for its pictures, the HTML5 parser that checks the finished page and reads page files,
+  # and Arial's metrics
+  qt6-base-dev libgl-dev libxcb1-dev libjpeg-dev libgumbo-dev fonts-liberation2
 )
 case "${1:-}" in
   --package | --tests) packages+=(dpkg-dev file) ;; # dpkg-shlibdeps and file, for CPack's .deb

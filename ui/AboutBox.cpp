@@ -12,8 +12,6 @@
 
 namespace valedix {
 
-TAboutBox* AboutBox = nullptr;
-
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -42,8 +40,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::FormCreate() {
-  const std::string_view caption = UpToFirstZero(AboutLinkCaption);
-  ui->Link->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+  ui->Link->setText(QString::fromUtf8(AboutLinkCaption.data(), qsizetype(AboutLinkCaption.size())));
   ui->Link->adjustSize();
   ui->Link->move(CentredLeft(width(), ui->Link->width()), ui->Link->y());
 }

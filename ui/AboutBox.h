@@ -10,7 +10,8 @@ class TAboutBox;
 namespace valedix {
 
 // The About box: picture, product name, version, the maker's notice and a link to its site.
-// Created once, hidden, after the main window; every showing starts centred on the screen.
+// The main window makes it when it is first shown and keeps it; every showing starts centred on
+// the screen.
 class TAboutBox : public QDialog {
   Q_OBJECT
 
@@ -30,7 +31,5 @@ class TAboutBox : public QDialog {
 // The link's left edge that centres a caption `width` pixels wide on the box; the division
 // truncates toward zero, so a caption wider than the box gets a slightly negative edge.
 constexpr int CentredLeft(int clientWidth, int width) { return (clientWidth - width) / 2; }
-
-extern TAboutBox* AboutBox;
 
 }  // namespace valedix

@@ -13,8 +13,20 @@ std::string WithFullStop(std::string_view message) {
   return shown;
 }
 
+namespace {
+
+// The application's title: that of the program's main window, the outermost window above the
+// one the error came from. Without a window, the program's name.
+QString ApplicationTitle(QWidget* from) {
+  if (!from) return QGuiApplication::applicationDisplayName();
+  while (from->parentWidget()) from = from->parentWidget();
+  return from->windowTitle();
+}
+
+}  // namespace
+
 void ShowError(QWidget* parent, std::string_view message) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(parent),
                   QString::fromUtf8(WithFullStop(message)), QMessageBox::Ok, parent);
   box.exec();
 }

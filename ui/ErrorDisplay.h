@@ -12,8 +12,8 @@ namespace valedix {
 // after ".", so "Stream write error" gets one and "Done!" or "Really?" keep theirs.
 std::string WithFullStop(std::string_view message);
 
-// The default error display: a critical message box titled with the application's display name,
-// with an OK button. The message is UTF-8.
+// The default error display: a critical message box titled with the application's title (the
+// main window's), with an OK button. The message is UTF-8.
 void ShowError(QWidget* parent, std::string_view message);
 
 // Runs one of our handlers on behalf of Qt. Qt's frames must never see an exception, so every

@@ -8,13 +8,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <array>
+#include <limits>
 
 #include "ui/AboutBox.h"
+#include "ui/BoxText.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/Image.h"
 #include "ui/LinkSettings.h"
 #include "ui/OpenURL.h"
-#include "ui/PanelSkin.h"
 #include "ui/SaveTextFile.h"
 #include "ui/StepPanel.h"
 #include "ui/TextBoundary.h"
@@ -61,8 +64,7 @@ TMainForm::TMainForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TMainForm>()),
-      m_wizard(*this) {
+      ui(std::make_unique<Ui::TMainForm>()) {
   ui->setupUi(this);
   setWindowIcon(ProgramIcon());
   RunGuarded(this, [this] {
@@ -76,41 +78,35 @@ TMainForm::TMainForm(QWidget* parent)
   for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {
     box->setTabStopDistance(box->fontMetrics().averageCharWidth() * 8);
   }
+  // No box limits the length of its text; a line box would otherwise stop at 32,767 characters.
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
+    box->setMaxLength(std::numeric_limits<int>::max());
+  }
+  // The preview shows what will stand behind the pop-up; it is not for editing. It lies over
+  // the new page's boxes, of which only one group is ever shown.
+  ui->CopyOfStep2Html->raise();
+  ui->CopyOfStep2Html->setEnabled(false);
+  QPalette face = ui->CopyOfStep2Html->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    face.setColor(group, QPalette::Base, QApplication::palette().color(QPalette::Button));
+  }
+  ui->CopyOfStep2Html->setPalette(face);
 
-  m_controls = {
-      {Control::BackButton, ui->BackButton},
-      {Control::NextButton, ui->NextButton},
-      {Control::Panel1, ui->Panel1},
-      {Control::Panel2, ui->Panel2},
-      {Control::Panel3, ui->Panel3},
-      {Control::Panel4, ui->Panel4},
-      {Control::Panel5, ui->Panel5},
-      {Control::DialogText, ui->DialogText},
-      {Control::SalesPageTitle, ui->SalesPageTitle},
-      {Control::SalesPageMemo, ui->SalesPageMemo},
-      {Control::Label1, ui->Label1},
-      {Control::Label6, ui->Label6},
-      {Control::NewHTMLTitle, ui->NewHTMLTitle},
-      {Control::NewHTMLBody, ui->NewHTMLBody},
-      {Control::CopyOfStep2Html, ui->CopyOfStep2Html},
-      {Control::UnitedOutput, ui->UnitedOutput},
-  };
-
-  Bind(ui->BackButton, &QPushButton::clicked, &TMainForm::BackButtonClick);
-  Bind(ui->NextButton, &QPushButton::clicked, &TMainForm::NextButtonClick);
-  Bind(ui->Button2, &QPushButton::clicked, &TMainForm::Button2Click);
-  Bind(ui->Button3, &QPushButton::clicked, &TMainForm::Button3Click);
-  Bind(ui->Button4, &QPushButton::clicked, &TMainForm::Button4Click);
-  Bind(ui->Button5, &QPushButton::clicked, &TMainForm::Button5Click);
-  Bind(ui->Banner, &TImage::clicked, &TMainForm::BannerClick);
-  Bind(ui->Button8, &QPushButton::clicked, &TMainForm::BannerClick);
-  Bind(ui->Button6, &QPushButton::clicked, &TMainForm::Button6Click);
-  Bind(ui->Button7, &QPushButton::clicked, &TMainForm::Button7Click);
-  Bind(ui->Button9, &QPushButton::clicked, &TMainForm::Button9Click);
+  Bind(ui->BackButton, &QPushButton::clicked, &TMainForm::GoBack);
+  Bind(ui->NextButton, &QPushButton::clicked, &TMainForm::GoNext);
+  Bind(ui->Button2, &QPushButton::clicked, &TMainForm::CopyToClipboard);
+  Bind(ui->Button3, &QPushButton::clicked, &TMainForm::ClearSalesPage);
+  Bind(ui->Button4, &QPushButton::clicked, &TMainForm::PasteSalesPage);
+  Bind(ui->Button5, &QPushButton::clicked, &TMainForm::SaveToFile);
+  Bind(ui->Banner, &TImage::clicked, &TMainForm::OpenUpgradePage);
+  Bind(ui->Button8, &QPushButton::clicked, &TMainForm::OpenUpgradePage);
+  Bind(ui->Button6, &QPushButton::clicked, &TMainForm::OpenInstructions);
+  Bind(ui->Button7, &QPushButton::clicked, &TMainForm::OpenSupport);
+  Bind(ui->Button9, &QPushButton::clicked, &TMainForm::ShowAboutBox);
   // Only the option becoming chosen runs the handler; clicking the chosen one emits nothing.
   for (QRadioButton* option : {ui->SameHTML, ui->NewHTML}) {
     connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-      if (checked) RunGuarded(this, [this] { NewHTMLClick(); });
+      if (checked) ChoosePageBehind();
     });
   }
 
@@ -126,15 +122,19 @@ void TMainForm::Bind(Sender* sender, Signal signal, void (TMainForm::*handler)()
 }
 
 void TMainForm::FormCreate() {
-  SetLinkDefaults();
-  QGuiApplication::setApplicationDisplayName(windowTitle());
-  m_wizard.Start();
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= kStepCount; ++n) {
     TStepPanel* panel = FindPanel("Panel" + QString::number(n));
     Q_ASSERT(panel);  // the design holds Panel1 to Panel5
     panel->SetCaption(QString::fromLatin1(StepTitles[n - 1].data(), StepTitles[n - 1].size()));
-    GraphicInterface->SkinPanel(panel);
+    m_skin.SkinPanel(panel);
   }
+  // Shown whatever the start does: a failed build leaves the wizard where it was, not the
+  // window half-done.
+  struct ShowAfterwards {
+    TMainForm* form;
+    ~ShowAfterwards() { form->ShowWizardState(); }
+  } showAfterwards{this};
+  m_wizard.Start([this] { return ReadInputs(); });
 }
 
 TStepPanel* TMainForm::FindPanel(const QString& name) const {
@@ -168,77 +168,82 @@ void TMainForm::FormPaint(const QRegion& dirty) {
   }
 }
 
-// --- TWizardView --------------------------------------------------------------------------
+// --- The wizard -----------------------------------------------------------------------------
 
-QWidget* TMainForm::Widget(Control control) const { return m_controls.at(control); }
-
-void TMainForm::SetEnabled(Control control, bool enabled) {
-  QWidget* widget = Widget(control);
-  if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
+TPageInputs TMainForm::ReadInputs() const {
+  TPageInputs inputs;
+  inputs.DialogText = ReadBox(*ui->DialogText);
+  inputs.SalesPageTitle = ReadBox(*ui->SalesPageTitle);
+  inputs.SalesPageMemo = ReadBox(*ui->SalesPageMemo);
+  inputs.NewHTMLTitle = ReadBox(*ui->NewHTMLTitle);
+  inputs.NewHTMLBody = ReadBox(*ui->NewHTMLBody);
+  return inputs;
 }
 
-void TMainForm::SetVisible(Control control, bool visible) {
-  QWidget* widget = Widget(control);
-  if (widget->isHidden() == visible) widget->setVisible(visible);
+// Each operation is shown afterwards even when it failed: the state is then the one before, and
+// showing it puts back a step-4 option that the user clicked but that could not be applied.
+void TMainForm::GoBack() {
+  RunGuarded(this, [this] { m_wizard.GoBack([this] { return ReadInputs(); }); });
+  ShowWizardState();
 }
 
-void TMainForm::SetCaption(Control control, std::string_view caption) {
-  QWidget* widget = Widget(control);
-  const QString text = FromCodePage(caption);
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(text);
-  } else if (auto* panel = qobject_cast<TStepPanel*>(widget)) {
-    panel->SetCaption(text);
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(text);
+void TMainForm::GoNext() {
+  RunGuarded(this, [this] { m_wizard.GoNext([this] { return ReadInputs(); }); });
+  ShowWizardState();
+}
+
+void TMainForm::ChoosePageBehind() {
+  const bool newPage = ui->NewHTML->isChecked();
+  RunGuarded(this, [=, this] { m_wizard.ChooseNewPage(newPage, [this] { return ReadInputs(); }); });
+  ShowWizardState();
+}
+
+void TMainForm::ShowWizardState() {
+  const TWizardState& state = m_wizard.State();
+  // Qt leaves a control alone that already has the enabled state, visibility or caption it is
+  // given, and so does this.
+  ui->BackButton->setEnabled(state.BackEnabled);
+  ui->NextButton->setEnabled(state.NextEnabled);
+  const std::array<QWidget*, kStepCount> panels{ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4,
+                                                ui->Panel5};
+  for (int n = 1; n <= kStepCount; ++n) {
+    if (panels[n - 1]->isHidden() == (n == state.Step)) panels[n - 1]->setVisible(n == state.Step);
   }
-}
+  ui->NextButton->setText(QString::fromLatin1(state.NextCaption.data(), state.NextCaption.size()));
 
-std::string TMainForm::Text(Control control) const {
-  QWidget* widget = Widget(control);
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-    return ToCodePage(memo->document()->toRawText());
+  {
+    const QSignalBlocker sameBlocker(ui->SameHTML), newBlocker(ui->NewHTML);
+    (state.NewPageChosen ? ui->NewHTML : ui->SameHTML)->setChecked(true);
   }
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return ToCodePage(edit->text());
-  return {};
-}
-
-void TMainForm::SetText(Control control, std::string_view text) {
-  // A box already holding the text is left alone: caret, selection and scrolling stay.
-  if (Text(control) == text) return;
-  QWidget* widget = Widget(control);
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-    memo->setPlainText(FromCodePageForEditor(text));
-  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    edit->setText(FromCodePage(text));
+  const std::array<QWidget*, 4> newPageInputs{ui->Label1, ui->NewHTMLTitle, ui->Label6,
+                                              ui->NewHTMLBody};
+  for (QWidget* input : newPageInputs) {
+    if (input->isHidden() == state.NewPageChosen) input->setVisible(state.NewPageChosen);
   }
-}
+  if (ui->CopyOfStep2Html->isHidden() != state.NewPageChosen) {
+    ui->CopyOfStep2Html->setVisible(!state.NewPageChosen);
+  }
 
-void TMainForm::SetColor(Control control, SystemColor color) {
-  QWidget* widget = Widget(control);
-  switch (color) {
-    case SystemColor::ButtonFace: {
-      QPalette palette = widget->palette();
-      const QColor face = QApplication::palette().color(QPalette::Button);
-      for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, face);
-      }
-      widget->setPalette(palette);
-      break;
+  // A box is set only with a text it does not hold yet, so that its caret, selection and scroll
+  // position stay; the finished page also replaces whatever the user edited in it since.
+  if (state.Preview.Builds != m_shownPreviewBuild) {
+    m_shownPreviewBuild = state.Preview.Builds;
+    if (!state.Preview.SameAsBefore) WriteBox(*ui->CopyOfStep2Html, state.Preview.Text);
+  }
+  if (state.FinishedPage.Builds != m_shownPageBuild) {
+    m_shownPageBuild = state.FinishedPage.Builds;
+    if (!state.FinishedPage.SameAsBefore || ui->UnitedOutput->document()->isModified()) {
+      WriteBox(*ui->UnitedOutput, state.FinishedPage.Text);
     }
   }
 }
 
-void TMainForm::BringToFront(Control control) { Widget(control)->raise(); }
-
-bool TMainForm::IsNewHTMLChosen() const { return ui->NewHTML->isChecked(); }
-
 // --- Output actions -------------------------------------------------------------------------
 
-void TMainForm::Button2Click() {
+void TMainForm::CopyToClipboard() {
   // Qt takes the clipboard without telling whether it could: a clipboard held by another
   // program is retried and logged inside Qt, never reported here.
-  QGuiApplication::clipboard()->setText(FromCodePage(Text(Control::UnitedOutput)));
+  QGuiApplication::clipboard()->setText(FromCodePage(ReadBox(*ui->UnitedOutput)));
 }
 
 QFileDialog& TMainForm::SaveHtmDialog() {
@@ -248,48 +253,68 @@ QFileDialog& TMainForm::SaveHtmDialog() {
     m_saveHtmDialog->setFileMode(QFileDialog::AnyFile);
     m_saveHtmDialog->setDefaultSuffix("htm");
     m_saveHtmDialog->setNameFilters(kSaveFilters);
-    m_saveHtmDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    m_saveHtmDialog->setOptions(m_saveDialogOptions | QFileDialog::DontConfirmOverwrite);
+    // Qt opens a new dialog where the last one was left, even a cancelled one.
+    if (m_saveDialogStartFolder.isEmpty()) {
+      m_saveDialogStartFolder = m_saveHtmDialog->directory().absolutePath();
+    } else {
+      m_saveHtmDialog->setDirectory(m_saveDialogStartFolder);
+    }
   }
   return *m_saveHtmDialog;
 }
 
-void TMainForm::Button5Click() {
+void TMainForm::SaveToFile() {
   QFileDialog& dialog = SaveHtmDialog();
-  // The dialog reopens on the last successful save; a cancel must not change that.
-  dialog.selectNameFilter(m_lastSavedFilter.isEmpty() ? kSaveFilters.first() : m_lastSavedFilter);
-  if (m_lastSavedPath.isEmpty()) {
-    dialog.selectFile(QString());
-  } else {
+  // The dialog reopens as the last successful save left it; a cancel must not change that.
+  if (!m_lastSavedPath.isEmpty()) {
+    dialog.selectNameFilter(m_lastSavedFilter);
     dialog.setDirectory(QFileInfo(m_lastSavedPath).absolutePath());
     dialog.selectFile(m_lastSavedPath);
   }
-  if (dialog.exec() != QDialog::Accepted) return;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    // Until a save has succeeded the dialog opens as it did the first time, and only a new one
+    // forgets the name typed and the folder browsed to in the one just cancelled.
+    if (m_lastSavedPath.isEmpty()) {
+      m_saveDialogOptions = dialog.options();
+      delete m_saveHtmDialog;
+      m_saveHtmDialog = nullptr;
+    }
+    return;
+  }
 
-  const QString path = QFileInfo(chosen.first()).absoluteFilePath();
+  const QString path = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
   const QString filter = dialog.selectedNameFilter();
-  SaveTextFile(path, Text(Control::UnitedOutput));
+  SaveTextFile(path, ReadBox(*ui->UnitedOutput));
   m_lastSavedPath = path;
   m_lastSavedFilter = filter;
 }
 
-void TMainForm::Button3Click() { SetText(Control::SalesPageMemo, ""); }
+void TMainForm::ClearSalesPage() {
+  // An empty box is left alone, as a box given the text it holds always is.
+  if (!ui->SalesPageMemo->document()->isEmpty()) ui->SalesPageMemo->clear();
+}
 
-void TMainForm::Button4Click() {
-  SetText(Control::SalesPageMemo, "");
+void TMainForm::PasteSalesPage() {
+  ClearSalesPage();
   ui->SalesPageMemo->paste();
 }
 
 // --- Web links ------------------------------------------------------------------------------
 
-void TMainForm::BannerClick() { OpenURL(this, UpgradeURL); }
-void TMainForm::Button6Click() { OpenURL(this, InstructionsURL()); }
-void TMainForm::Button7Click() { OpenURL(this, SupportURL()); }
+void TMainForm::OpenUpgradePage() { OpenURL(this, UpgradeURL); }
+void TMainForm::OpenInstructions() { OpenURL(this, InstructionsURL()); }
+void TMainForm::OpenSupport() { OpenURL(this, SupportURL()); }
 
-void TMainForm::Button9Click() {
-  AboutBox->CentreOnScreen();
-  AboutBox->exec();
+TAboutBox& TMainForm::AboutBox() {
+  if (!m_aboutBox) m_aboutBox = new TAboutBox(this);
+  return *m_aboutBox;
+}
+
+void TMainForm::ShowAboutBox() {
+  TAboutBox& box = AboutBox();
+  box.CentreOnScreen();
+  box.exec();
 }
 
 }  // namespace valedix

@@ -2,10 +2,10 @@
 
 #include <QFileDialog>
 #include <QWidget>
-#include <map>
 #include <memory>
 
 #include "core/Wizard.h"
+#include "ui/PanelSkin.h"
 
 namespace Ui {
 class TMainForm;
@@ -13,36 +13,33 @@ class TMainForm;
 
 namespace valedix {
 
+class TAboutBox;
 class TStepPanel;
 
 // The main window: the five wizard steps, the navigation buttons, the links and the banner.
-// It carries out the wizard's effects on its controls; the rules themselves live in TWizard.
-class TMainForm : public QWidget, public TWizardView {
+// The wizard's rules live in TWizard; the window reads its boxes for it and shows its state.
+class TMainForm : public QWidget {
   Q_OBJECT
 
  public:
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
+  const TWizard& Wizard() const { return m_wizard; }
   int CurrentStep() const { return m_wizard.CurrentStep(); }
-  void ShowStep(int step) { m_wizard.ShowStep(step); }
 
   // The step panel whose name equals `name` with the letters A to Z in either case; null if none.
   TStepPanel* FindPanel(const QString& name) const;
+
+  // The About box, made when it is first asked for and kept for the rest of the run.
+  TAboutBox& AboutBox();
 
   // The save dialog, kept for the whole run so that it reopens where the last save went. It is
   // made at the first save: building it costs as much as the rest of the window's start-up.
   QFileDialog& SaveHtmDialog();
 
-  // TWizardView
-  void SetEnabled(Control control, bool enabled) override;
-  void SetVisible(Control control, bool visible) override;
-  void SetCaption(Control control, std::string_view caption) override;
-  std::string Text(Control control) const override;
-  void SetText(Control control, std::string_view text) override;
-  void SetColor(Control control, SystemColor color) override;
-  void BringToFront(Control control) override;
-  bool IsNewHTMLChosen() const override;
+  // The skin that gives the step panels their look; it lives as long as the window.
+  TPanelSkin& Skin() { return m_skin; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,30 +47,39 @@ class TMainForm : public QWidget, public TWizardView {
  private:
   void FormCreate();
   void FormPaint(const QRegion& dirty);
-  void BackButtonClick() { m_wizard.BackButtonClick(); }
-  void NextButtonClick() { m_wizard.NextButtonClick(); }
-  void NewHTMLClick() { m_wizard.NewHTMLClick(); }
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void BannerClick();
-  void Button6Click();
-  void Button7Click();
-  void Button9Click();
+
+  // The wizard's operations, each followed by showing the state it leaves.
+  void GoBack();
+  void GoNext();
+  void ChoosePageBehind();
+  void ShowWizardState();
+  TPageInputs ReadInputs() const;
+
+  void CopyToClipboard();
+  void SaveToFile();
+  void ClearSalesPage();
+  void PasteSalesPage();
+  void OpenUpgradePage();
+  void OpenInstructions();
+  void OpenSupport();
+  void ShowAboutBox();
 
   // Connects a control's signal to one of the handlers above, through the error display.
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, void (TMainForm::*handler)());
 
-  QWidget* Widget(Control control) const;
-
+  TPanelSkin m_skin;
   std::unique_ptr<Ui::TMainForm> ui;
-  std::map<Control, QWidget*> m_controls;
   TWizard m_wizard;
-  QFileDialog* m_saveHtmDialog = nullptr;  // a child of the window
-  QString m_lastSavedPath;                 // empty until the first successful save
-  QString m_lastSavedFilter;               // the filter chosen then
+  // What the boxes last got from the wizard, so that a text is set only when it is new.
+  std::uint64_t m_shownPreviewBuild = 0;
+  std::uint64_t m_shownPageBuild = 0;
+  TAboutBox* m_aboutBox = nullptr;           // a child of the window, once made
+  QFileDialog* m_saveHtmDialog = nullptr;    // a child of the window, once made
+  QFileDialog::Options m_saveDialogOptions;  // kept for a dialog made anew after a cancel
+  QString m_saveDialogStartFolder;           // where the first dialog opened
+  QString m_lastSavedPath;                   // empty until the first successful save
+  QString m_lastSavedFilter;                 // the filter chosen then
 };
 
 }  // namespace valedix

@@ -7,7 +7,7 @@
 #include <QPolygon>
 #include <QRadioButton>
 
-#include "ui/ErrorDisplay.h"
+#include "ui/PanelSurface.h"
 #include "ui/StepPanel.h"
 
 namespace valedix {
@@ -32,38 +32,6 @@ QRect Corners(int left, int top, int right, int bottom) {
 }
 
 }  // namespace
-
-QColor PanelFillColor;
-TPanelSkin* GraphicInterface = nullptr;
-
-void InitGraphicInterface() {
-  PanelFillColor = QColor(245, 245, 245);
-  GraphicInterface = new TPanelSkin();
-}
-
-void FreeGraphicInterface() {
-  delete GraphicInterface;
-  GraphicInterface = nullptr;
-}
-
-// --- TPanelSurface --------------------------------------------------------------------------
-
-TPanelSurface::TPanelSurface(QWidget* panel) : QWidget(panel) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setGeometry(panel->rect());
-  panel->installEventFilter(this);
-}
-
-void TPanelSurface::paintEvent(QPaintEvent*) {
-  PaintGuarded(this, [this] { emit Paint(this); });
-}
-
-bool TPanelSurface::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
-  return QWidget::eventFilter(watched, event);
-}
-
-// --- TPanelSkin --------------------------------------------------------------------
 
 TPanelSkin::~TPanelSkin() {
   // Each deletion takes its surface off m_surfaces, so work on a copy.

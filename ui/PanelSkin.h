@@ -7,27 +7,11 @@
 
 namespace valedix {
 
+class TPanelSurface;
 class TStepPanel;
 
 // The fill of the skinned page and tab, and the background of radio buttons and panels on it.
-extern QColor PanelFillColor;
-
-// The skin's drawing surface on a panel: it covers the panel's whole client area whatever the
-// panel's size, lies beneath the panel's other children, lets every click through to them, and
-// has no look of its own: its Paint handler draws it.
-class TPanelSurface : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit TPanelSurface(QWidget* panel);
-
- signals:
-  void Paint(QWidget* sender);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-};
+inline const QColor PanelFillColor(245, 245, 245);
 
 // Gives the step panels their look: a light page with a tab carrying the step title.
 class TPanelSkin : public QObject {
@@ -52,12 +36,5 @@ class TPanelSkin : public QObject {
   // a TPanelSurface.
   QList<QObject*> m_surfaces;
 };
-
-// The one skin object; it owns the drawing surfaces it adds to the panels.
-extern TPanelSkin* GraphicInterface;
-
-// Module start and clean-up: before the application object exists, and after the windows are gone.
-void InitGraphicInterface();
-void FreeGraphicInterface();
 
 }  // namespace valedix

@@ -3,49 +3,60 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "ui/AboutBox.h"
 #include "ui/MainForm.h"
-#include "ui/PanelSkin.h"
+
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+#include <xcb/xcb.h>
+#define VALEDIX_X11 1
+#endif
 
 namespace valedix {
 namespace {
 
-// Qt aborts when it finds no display; say so plainly instead.
-bool HasDisplay() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && *platform) return true;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-#else
-  return true;
+#ifdef VALEDIX_X11
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
 #endif
+
+// Qt aborts with a message about its plug-ins when it finds no display, or when the X server it
+// is sent to does not answer. Say what is wrong in one line instead. Empty when all is well.
+std::string DisplayProblem() {
+#ifdef VALEDIX_X11
+  const std::string platform = Variable("QT_QPA_PLATFORM");
+  if (!platform.empty() && !platform.starts_with("xcb")) return {};  // offscreen, wayland, ...
+  const std::string x11 = Variable("DISPLAY");
+  if (x11.empty()) {
+    if (platform.empty() && !Variable("WAYLAND_DISPLAY").empty()) return {};
+    return "no display to show the window on (DISPLAY is not set)";
+  }
+  if (platform.empty() && !Variable("WAYLAND_DISPLAY").empty()) return {};
+  xcb_connection_t* connection = xcb_connect(x11.c_str(), nullptr);
+  const bool answered = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  if (!answered) return "cannot open the display \"" + x11 + "\": no X server answers there";
+#endif
+  return {};
 }
 
 }  // namespace
 
 int RunValedix(int argc, char** argv, const TStartObserver& beforeShow) {
-  if (!HasDisplay()) {
-    std::fprintf(stderr, "valedix: no display to show the window on (DISPLAY is not set)\n");
+  if (const std::string problem = DisplayProblem(); !problem.empty()) {
+    std::fprintf(stderr, "valedix: %s\n", problem.c_str());
     return 2;
   }
 
-  InitGraphicInterface();
-  int exitCode = 0;
-  {
-    QApplication app(argc, argv);
-    TMainForm mainForm;
-    TAboutBox aboutBox(&mainForm);
-    AboutBox = &aboutBox;
-    if (beforeShow) beforeShow(mainForm);
-    mainForm.show();
-    exitCode = app.exec();
-    AboutBox = nullptr;
-  }  // the windows go first, then the application object
-  FreeGraphicInterface();
-  return exitCode;
+  QApplication app(argc, argv);
+  // The main window owns everything else: its controls, the skin that draws its panels, and the
+  // About box and save dialog once they are first needed.
+  TMainForm mainForm;
+  if (beforeShow) beforeShow(mainForm);
+  mainForm.show();
+  return app.exec();
 }
 
 }  // namespace valedix

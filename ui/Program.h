@@ -6,8 +6,8 @@ namespace valedix {
 
 class TMainForm;
 
-// Called with the main window once both windows exist and just before the main window is shown,
-// so that a watcher sees the start-up from its first paint on (the start-up bench stops there).
+// Called with the main window once it exists and just before it is shown, so that a watcher sees
+// the start-up from its first paint on (the start-up bench stops there).
 using TStartObserver = std::function<void(TMainForm& mainForm)>;
 
 // The whole program: start-up, the event loop, and the end. Returns the exit code.

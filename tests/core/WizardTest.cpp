@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "core/Error.h"
 #include "core/Wizard.h"
 #include "tests/core/TestTemplates.h"
@@ -9,190 +7,177 @@
 namespace valedix {
 namespace {
 
-// Records every effect in order and keeps the resulting state of each control.
-class RecordingView : public TWizardView {
- public:
-  std::vector<std::string> log;
-  std::map<Control, std::string> texts;
-  std::map<Control, bool> enabled, visible;
-  std::map<Control, std::string> captions;
-  bool newHTMLChosen = false;
+// The window's boxes as the wizard reads them, counting how often it does.
+struct Boxes {
+  TPageInputs inputs;
+  int reads = 0;
 
-  void SetEnabled(Control c, bool on) override {
-    Record("enable", c, on ? "1" : "0");
-    enabled[c] = on;
+  TWizard::TReadInputs Reader() {
+    return [this] {
+      ++reads;
+      return inputs;
+    };
   }
-  void SetVisible(Control c, bool on) override {
-    Record("show", c, on ? "1" : "0");
-    visible[c] = on;
-  }
-  void SetCaption(Control c, std::string_view caption) override {
-    Record("caption", c, std::string(caption));
-    captions[c] = caption;
-  }
-  std::string Text(Control c) const override {
-    const auto it = texts.find(c);
-    return it == texts.end() ? std::string() : it->second;
-  }
-  void SetText(Control c, std::string_view text) override {
-    Record("text", c, "");
-    texts[c] = text;
-  }
-  void SetColor(Control c, SystemColor) override { Record("color", c, "buttonface"); }
-  void BringToFront(Control c) override { Record("raise", c, ""); }
-  bool IsNewHTMLChosen() const override { return newHTMLChosen; }
-
-  std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
-
- private:
-  void Record(const char* what, Control c, const std::string& value) {
-    std::string entry = std::string(what) + " " + std::string(ControlName(c));
-    if (!value.empty()) entry += " " + value;
-    log.push_back(std::move(entry));
-  }
+  int TakeReads() { return std::exchange(reads, 0); }
 };
 
-using Log = std::vector<std::string>;
+// What each step shows, apart from the texts.
+struct StepLook {
+  int step;
+  bool back, next;
+  std::string_view nextCaption;
+};
+constexpr StepLook kLooks[] = {{1, false, true, "Next >"},
+                               {2, true, true, "Next >"},
+                               {3, true, true, "Next >"},
+                               {4, true, true, "Produce >"},
+                               {5, true, false, "Next >"}};
 
-const Log kSamePageEffects = {"show NewHTMLTitle 0",
-                              "show NewHTMLBody 0",
-                              "show Label1 0",
-                              "show Label6 0",
-                              "show CopyOfStep2Html 1",
-                              "raise CopyOfStep2Html",
-                              "enable CopyOfStep2Html 0",
-                              "color CopyOfStep2Html buttonface",
-                              "text CopyOfStep2Html"};
-const Log kNewPageEffects = {"show NewHTMLTitle 1", "show NewHTMLBody 1", "show Label1 1",
-                             "show Label6 1", "show CopyOfStep2Html 0"};
+void ExpectLook(const TWizardState& state, const StepLook& look) {
+  EXPECT_EQ(state.Step, look.step);
+  EXPECT_EQ(state.BackEnabled, look.back) << look.step;
+  EXPECT_EQ(state.NextEnabled, look.next) << look.step;
+  EXPECT_EQ(state.NextCaption, look.nextCaption) << look.step;
+}
 
-Log StepEffects(int step) {
-  Log log = {std::string("enable BackButton ") + (step > 1 ? "1" : "0"),
-             std::string("enable NextButton ") + (step < 5 ? "1" : "0")};
-  for (int k = 1; k <= 5; ++k) {
-    log.push_back("show Panel" + std::to_string(k) + (k == step ? " 1" : " 0"));
+bool SameState(const TWizardState& a, const TWizardState& b) {
+  return a.Step == b.Step && a.BackEnabled == b.BackEnabled && a.NextEnabled == b.NextEnabled &&
+         a.NextCaption == b.NextCaption && a.NewPageChosen == b.NewPageChosen &&
+         a.Preview.Text == b.Preview.Text && a.Preview.Builds == b.Preview.Builds &&
+         a.FinishedPage.Text == b.FinishedPage.Text &&
+         a.FinishedPage.Builds == b.FinishedPage.Builds;
+}
+
+TEST(Wizard, StartBuildsTheSamePagePreviewThenShowsStepOne) {
+  Boxes boxes;
+  TWizard wizard;
+  wizard.Start(boxes.Reader());
+  ExpectLook(wizard.State(), kLooks[0]);
+  EXPECT_FALSE(wizard.State().NewPageChosen);
+  EXPECT_EQ(wizard.State().Preview.Text, BuildSamePagePreview(TPageInputs{}));
+  EXPECT_EQ(wizard.State().Preview.Text.size(), 211u);
+  EXPECT_EQ(wizard.State().FinishedPage.Builds, 0u);
+  EXPECT_EQ(boxes.reads, 1);
+}
+
+TEST(Wizard, StepsForwardAndBackReadingTheBoxesOnlyToBuild) {
+  Boxes boxes;
+  TWizard wizard;
+  wizard.Start(boxes.Reader());
+  boxes.inputs.DialogText = "Wait!";
+  boxes.inputs.SalesPageTitle = "Title";
+  boxes.inputs.SalesPageMemo = "<p>Body</p>";
+  boxes.TakeReads();
+
+  for (const StepLook& look : {kLooks[1], kLooks[2], kLooks[3], kLooks[4]}) {
+    wizard.GoNext(boxes.Reader());
+    ExpectLook(wizard.State(), look);
+    // Step 4 rebuilds the preview, step 5 builds the page; each reads the boxes once.
+    EXPECT_EQ(boxes.TakeReads(), look.step >= 4 ? 1 : 0) << look.step;
   }
-  log.push_back(step == 4 ? "caption NextButton Produce >" : "caption NextButton Next >");
-  return log;
-}
+  EXPECT_NE(wizard.State().Preview.Text.find("<title>Title</title>"), std::string::npos);
+  EXPECT_EQ(wizard.State().FinishedPage.Text, BuildPage(wizard.CompleteInputs(boxes.inputs)));
+  EXPECT_NE(wizard.State().FinishedPage.Text.find("<p>Body</p>"), std::string::npos);
 
-Log Concat(Log a, const Log& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-TEST(Wizard, StartAppliesTheSamePageChoiceThenShowsStepOne) {
-  RecordingView view;
-  TWizard wizard(view);
-  wizard.Start();
-  EXPECT_EQ(view.log, Concat(kSamePageEffects, StepEffects(1)));
-  EXPECT_EQ(wizard.CurrentStep(), 1);
-  EXPECT_EQ(view.texts[Control::CopyOfStep2Html], BuildSamePagePreview(TPageInputs{}));
-  EXPECT_EQ(view.texts[Control::CopyOfStep2Html].size(), 211u);
-}
-
-TEST(Wizard, StepsForwardAndBackWithEachStepsEffects) {
-  RecordingView view;
-  TWizard wizard(view);
-  wizard.Start();
-  view.texts[Control::DialogText] = "Wait!";
-  view.texts[Control::SalesPageTitle] = "Title";
-  view.texts[Control::SalesPageMemo] = "<p>Body</p>";
-  view.TakeLog();
-
-  const struct {
-    int step;
-    Log alsoOnEntry;
-  } forward[] = {{2, {}}, {3, {}}, {4, kSamePageEffects}, {5, {"text UnitedOutput"}}};
-  for (const auto& row : forward) {
-    wizard.NextButtonClick();
-    EXPECT_EQ(view.TakeLog(), Concat(StepEffects(row.step), row.alsoOnEntry)) << row.step;
-    EXPECT_EQ(wizard.CurrentStep(), row.step);
-    EXPECT_EQ(view.enabled[Control::BackButton], row.step > 1);
-    EXPECT_EQ(view.enabled[Control::NextButton], row.step < 5);
-    EXPECT_EQ(view.captions[Control::NextButton], row.step == 4 ? "Produce >" : "Next >");
-  }
-  EXPECT_EQ(view.texts[Control::UnitedOutput], BuildPage(wizard.ReadInputs()));
-  EXPECT_NE(view.texts[Control::UnitedOutput].find("<p>Body</p>"), std::string::npos);
-
-  wizard.NextButtonClick();  // Next at step 5 does nothing
-  EXPECT_TRUE(view.TakeLog().empty());
-  EXPECT_EQ(wizard.CurrentStep(), 5);
+  const TWizardState atFive = wizard.State();
+  wizard.GoNext(boxes.Reader());  // Next at step 5 does nothing
+  EXPECT_TRUE(SameState(wizard.State(), atFive));
+  EXPECT_EQ(boxes.TakeReads(), 0);
 
   for (int step = 4; step >= 1; --step) {
-    wizard.BackButtonClick();
-    EXPECT_EQ(view.TakeLog(), Concat(StepEffects(step), step == 4 ? kSamePageEffects : Log{}))
-        << step;
-    EXPECT_EQ(wizard.CurrentStep(), step);
+    wizard.GoBack(boxes.Reader());
+    ExpectLook(wizard.State(), kLooks[step - 1]);
+    EXPECT_EQ(boxes.TakeReads(), step == 4 ? 1 : 0) << step;
   }
-  wizard.BackButtonClick();  // Back at step 1 does nothing
-  EXPECT_TRUE(view.TakeLog().empty());
-  EXPECT_EQ(wizard.CurrentStep(), 1);
+  const TWizardState atOne = wizard.State();
+  wizard.GoBack(boxes.Reader());  // Back at step 1 does nothing
+  EXPECT_TRUE(SameState(wizard.State(), atOne));
+  EXPECT_EQ(boxes.TakeReads(), 0);
 }
 
-TEST(Wizard, StepFourChoiceShowsOneGroupAndRebuildsOnlyTheSamePagePreview) {
-  RecordingView view;
-  TWizard wizard(view);
-  wizard.Start();
-  view.texts[Control::SalesPageTitle] = "First";
-  view.newHTMLChosen = true;
-  view.TakeLog();
+TEST(Wizard, StepFourChoiceKeepsThePreviewUntilTheSamePageIsChosenAgain) {
+  Boxes boxes;
+  TWizard wizard;
+  wizard.Start(boxes.Reader());
+  const std::string emptyPreview = wizard.State().Preview.Text;
+  boxes.inputs.SalesPageTitle = "First";
+  boxes.TakeReads();
 
-  wizard.NewHTMLClick();
-  EXPECT_EQ(view.TakeLog(), kNewPageEffects);
-  EXPECT_EQ(view.texts[Control::CopyOfStep2Html], BuildSamePagePreview(TPageInputs{}));
+  wizard.ChooseNewPage(true, boxes.Reader());
+  EXPECT_TRUE(wizard.State().NewPageChosen);
+  EXPECT_EQ(wizard.State().Preview.Text, emptyPreview);
+  EXPECT_EQ(boxes.TakeReads(), 0);
 
-  view.newHTMLChosen = false;
-  wizard.NewHTMLClick();
-  EXPECT_EQ(view.TakeLog(), kSamePageEffects);
-  EXPECT_NE(view.texts[Control::CopyOfStep2Html].find("<title>First</title>"), std::string::npos);
+  const TWizardState chosen = wizard.State();
+  wizard.ChooseNewPage(true, boxes.Reader());  // choosing what is chosen runs nothing
+  EXPECT_TRUE(SameState(wizard.State(), chosen));
 
-  // Entering step 4 with the new page chosen only shows its inputs.
-  view.newHTMLChosen = true;
-  for (int i = 0; i < 3; ++i) wizard.NextButtonClick();
+  wizard.ChooseNewPage(false, boxes.Reader());
+  EXPECT_FALSE(wizard.State().NewPageChosen);
+  EXPECT_NE(wizard.State().Preview.Text.find("<title>First</title>"), std::string::npos);
+  EXPECT_EQ(boxes.TakeReads(), 1);
+
+  // Entering step 4 with the new page chosen builds nothing.
+  wizard.ChooseNewPage(true, boxes.Reader());
+  const std::uint64_t builds = wizard.State().Preview.Builds;
+  for (int i = 0; i < 3; ++i) wizard.GoNext(boxes.Reader());
   EXPECT_EQ(wizard.CurrentStep(), 4);
-  const Log log = view.TakeLog();
-  EXPECT_EQ(Log(log.end() - 5, log.end()), kNewPageEffects);
+  EXPECT_EQ(wizard.State().Preview.Builds, builds);
+  EXPECT_EQ(boxes.TakeReads(), 0);
 }
 
 TEST(Wizard, NewPageReachesTheFinishedPage) {
-  RecordingView view;
-  TWizard wizard(view);
-  wizard.Start();
-  view.newHTMLChosen = true;
-  view.texts[Control::NewHTMLTitle] = "Behind";
-  view.texts[Control::NewHTMLBody] = "<p>Second</p>";
-  for (int i = 0; i < 4; ++i) wizard.NextButtonClick();
-  const TPageInputs inputs = wizard.ReadInputs();
+  Boxes boxes;
+  TWizard wizard;
+  wizard.Start(boxes.Reader());
+  wizard.ChooseNewPage(true, boxes.Reader());
+  boxes.inputs.NewHTMLTitle = "Behind";
+  boxes.inputs.NewHTMLBody = "<p>Second</p>";
+  for (int i = 0; i < 4; ++i) wizard.GoNext(boxes.Reader());
+  const TPageInputs inputs = wizard.CompleteInputs(boxes.inputs);
   EXPECT_TRUE(inputs.NewHTML);
-  EXPECT_EQ(inputs.NewHTMLTitle, "Behind");
-  EXPECT_EQ(view.texts[Control::UnitedOutput], BuildPage(inputs));
-  EXPECT_NE(view.texts[Control::UnitedOutput].find("<p>Second</p>"), std::string::npos);
+  EXPECT_EQ(wizard.State().FinishedPage.Text, BuildPage(inputs));
+  EXPECT_NE(wizard.State().FinishedPage.Text.find("<p>Second</p>"), std::string::npos);
 }
 
-TEST(Wizard, FailedAssemblyKeepsEarlierEffectsAndTheStep) {
-  RecordingView view;
-  TWizard wizard(view, test::TemplatesWithout({"JSCODE", "STEP4_GEN_RADIOUP"}));
-  view.newHTMLChosen = true;  // start without building a preview
-  wizard.Start();
-  wizard.NextButtonClick();
-  wizard.NextButtonClick();
-  view.newHTMLChosen = false;
-  view.TakeLog();
+TEST(Wizard, RebuildsTellWhetherTheTextChanged) {
+  Boxes boxes;
+  TWizard wizard;
+  wizard.Start(boxes.Reader());
+  for (int i = 0; i < 4; ++i) wizard.GoNext(boxes.Reader());
+  EXPECT_FALSE(wizard.State().FinishedPage.SameAsBefore);  // the first build
 
-  EXPECT_THROW(wizard.NextButtonClick(), Error);  // into step 4: the preview fails
-  EXPECT_EQ(view.TakeLog(),
-            Concat(StepEffects(4), Log(kSamePageEffects.begin(), kSamePageEffects.end() - 1)));
-  EXPECT_EQ(wizard.CurrentStep(), 3);
+  wizard.GoBack(boxes.Reader());
+  EXPECT_TRUE(wizard.State().Preview.SameAsBefore);
+  wizard.GoNext(boxes.Reader());
+  EXPECT_EQ(wizard.State().FinishedPage.Builds, 2u);
+  EXPECT_TRUE(wizard.State().FinishedPage.SameAsBefore);
 
-  view.newHTMLChosen = true;
-  wizard.NextButtonClick();
+  wizard.GoBack(boxes.Reader());
+  boxes.inputs.DialogText = "Changed";
+  wizard.GoNext(boxes.Reader());
+  EXPECT_EQ(wizard.State().FinishedPage.Builds, 3u);
+  EXPECT_FALSE(wizard.State().FinishedPage.SameAsBefore);
+}
+
+TEST(Wizard, FailedBuildChangesNothing) {
+  Boxes boxes;
+  TWizard wizard(test::TemplatesWithout({"JSCODE"}));
+  wizard.Start(boxes.Reader());
+  for (int i = 0; i < 3; ++i) wizard.GoNext(boxes.Reader());
+  const TWizardState atFour = wizard.State();
+
+  EXPECT_THROW(wizard.GoNext(boxes.Reader()), Error);  // into step 5: the page fails
+  EXPECT_TRUE(SameState(wizard.State(), atFour));
   EXPECT_EQ(wizard.CurrentStep(), 4);
-  view.TakeLog();
-  EXPECT_THROW(wizard.NextButtonClick(), Error);  // into step 5: the page fails
-  EXPECT_EQ(view.TakeLog(), StepEffects(5));
-  EXPECT_EQ(wizard.CurrentStep(), 4);
-  EXPECT_FALSE(view.texts.contains(Control::UnitedOutput));
+
+  TWizard noPreview(test::TemplatesWithout({"STEP4_GEN_RADIOUP"}));
+  EXPECT_THROW(noPreview.Start(boxes.Reader()), Error);
+  EXPECT_EQ(noPreview.CurrentStep(), 0);
+  noPreview.ShowStep(1, boxes.Reader());
+  noPreview.ChooseNewPage(true, boxes.Reader());
+  EXPECT_THROW(noPreview.ChooseNewPage(false, boxes.Reader()), Error);
+  EXPECT_TRUE(noPreview.State().NewPageChosen);  // the choice that could not be applied is not
 }
 
 }  // namespace

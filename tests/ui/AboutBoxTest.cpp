@@ -37,9 +37,12 @@ class AboutBoxTest : public QObject {
   }
   void cleanup() { m_windows.reset(); }
 
-  void IsCreatedHiddenWithItsDesign() {
-    TAboutBox* box = AboutBox;
-    QVERIFY(box && !box->isVisible());
+  void IsMadeWhenFirstAskedForWithItsDesign() {
+    QVERIFY(m_windows->mainForm->findChildren<TAboutBox*>().isEmpty());
+    TAboutBox* box = &m_windows->mainForm->AboutBox();
+    QCOMPARE(&m_windows->mainForm->AboutBox(), box);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(box->parentWidget(), m_windows->mainForm.get());
     QCOMPARE(box->windowTitle(), QString("About"));
     QCOMPARE(box->size(), QSize(327, 249));
     QCOMPARE(box->minimumSize(), box->maximumSize());
@@ -65,15 +68,20 @@ class AboutBoxTest : public QObject {
     }
   }
 
-  void LinkShowsTheCaptionUpToItsFirstZeroCentred() {
-    const AboutBoxControls ui(*AboutBox);
-    QCOMPARE(AboutLinkCaption.size(), kAboutLinkCaptionCapacity);
-    const QString caption = QString::fromStdString(std::string(UpToFirstZero(AboutLinkCaption)));
-    QVERIFY(!caption.isEmpty() && !caption.contains(QChar(0)));
-    QCOMPARE(ui.Link->text(), caption);
-    QCOMPARE(ui.Link->width(), ui.Link->sizeHint().width());
-    QCOMPARE(ui.Link->x(), CentredLeft(327, ui.Link->width()));
-    QCOMPARE(ui.Link->y(), 176);
+  void LinkShowsTheCaptionCentredWhicheverWindowComesFirst() {
+    // A box of its own, made before any main window would be, shows the same caption.
+    m_windows.reset();
+    TAboutBox alone;
+    test::ProgramWindows windows;
+    for (TAboutBox* box : {&alone, &windows.mainForm->AboutBox()}) {
+      const AboutBoxControls ui(*box);
+      const QString caption = QString::fromStdString(std::string(AboutLinkCaption));
+      QVERIFY(!caption.isEmpty() && !caption.contains(QChar(0)));
+      QCOMPARE(ui.Link->text(), caption);
+      QCOMPARE(ui.Link->width(), ui.Link->sizeHint().width());
+      QCOMPARE(ui.Link->x(), CentredLeft(327, ui.Link->width()));
+      QCOMPARE(ui.Link->y(), 176);
+    }
   }
 
   void CentringTruncatesTowardZero_data() {
@@ -100,13 +108,13 @@ class AboutBoxTest : public QObject {
           box->move(10, 10);  // the user drags it aside
         },
         [](TAboutBox* box) { QTest::mouseClick(AboutBoxControls(*box).OKButton, Qt::LeftButton); });
-    QVERIFY(!AboutBox->isVisible());
-    QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
+    QVERIFY(!m_windows->mainForm->AboutBox().isVisible());
+    QCOMPARE(m_windows->mainForm->AboutBox().result(), int(QDialog::Accepted));
 
     WithAboutBox([&](TAboutBox* box) { QCOMPARE(box->pos(), firstPos); },
                  [](TAboutBox* box) { QTest::keyClick(box, Qt::Key_Return); });
-    QVERIFY(!AboutBox->isVisible());
-    QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
+    QVERIFY(!m_windows->mainForm->AboutBox().isVisible());
+    QCOMPARE(m_windows->mainForm->AboutBox().result(), int(QDialog::Accepted));
   }
 
   void LinkOpensTheMakersSite() {
@@ -118,9 +126,7 @@ class AboutBoxTest : public QObject {
         [](TAboutBox* box) { box->close(); });
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
-    QCOMPARE(catcher.opened,
-             QList<QUrl>{QUrl(QString::fromStdString(std::string(UpToFirstZero(AboutURL))))});
-    QCOMPARE(AboutURL.size(), kAboutURLCapacity);
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QString::fromStdString(std::string(AboutURL)))});
   }
 };
 

@@ -122,14 +122,14 @@ class BackgroundTest : public test::MainWindowTestBase {
         m_form->grab();
       }
     }
-    m_windows->aboutBox->grab();
-    m_windows->aboutBox->grab();
+    m_form->AboutBox().grab();
+    m_form->AboutBox().grab();
     const int total = TJpegPicture::TotalDecodeCount();
     QCOMPARE(ui->BGImage->Picture()->DecodeCount(), 1);
     QCOMPARE(ui->Banner->Picture()->DecodeCount(), 1);
-    QCOMPARE(AboutBoxControls(*m_windows->aboutBox).ProgramIcon->Picture()->DecodeCount(), 1);
+    QCOMPARE(AboutBoxControls(m_form->AboutBox()).ProgramIcon->Picture()->DecodeCount(), 1);
     m_form->grab();
-    m_windows->aboutBox->grab();
+    m_form->AboutBox().grab();
     QCOMPARE(TJpegPicture::TotalDecodeCount(), total);
   }
 };

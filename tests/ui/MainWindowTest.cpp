@@ -10,6 +10,7 @@
 
 #include "core/PageAssembly.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/BoxText.h"
 #include "ui/LinkSettings.h"
 #include "ui/StepPanel.h"
 #include "ui/TextBoundary.h"
@@ -44,7 +45,6 @@ class MainWindowTest : public test::MainWindowTestBase {
     const QList<TStepPanel*> panels = {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5};
     for (int n = 1; n <= 5; ++n) QCOMPARE(panels[n - 1]->Caption(), QString("Step %1.").arg(n));
     QCOMPARE(QApplication::focusWidget(), ui->DialogText);
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QString("Valedix"));
     QCOMPARE(m_form->windowTitle(), QString("Valedix"));
     const QImage icon = QImage(":/pictures/MAINICON.png");
     const QImage shown = m_form->windowIcon().pixmap(icon.size()).toImage();
@@ -52,7 +52,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
              icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QVERIFY(ui->SameHTML->isChecked());
-    QCOMPARE(m_form->Text(Control::CopyOfStep2Html), BuildSamePagePreview(TPageInputs{}));
+    QCOMPARE(ReadBox(*ui->CopyOfStep2Html), BuildSamePagePreview(TPageInputs{}));
     QVERIFY(!ui->CopyOfStep2Html->isEnabled());
     QCOMPARE(ui->CopyOfStep2Html->palette().color(QPalette::Disabled, QPalette::Base),
              QApplication::palette().color(QPalette::Button));
@@ -169,7 +169,7 @@ class MainWindowTest : public test::MainWindowTestBase {
       QCOMPARE(QApplication::focusWidget(), next);
     }
     // Tab is never typed into a multi-line box.
-    QCOMPARE(m_form->Text(Control::DialogText), std::string());
+    QCOMPARE(ReadBox(*ui->DialogText), std::string());
   }
 
   void StepsForwardAndBack() {
@@ -206,9 +206,9 @@ class MainWindowTest : public test::MainWindowTestBase {
     expected.SalesPageTitle = "My Offer \x97 today";
     expected.SalesPageMemo = "<p>Buy</p>\r\n<p>Now</p>";
     expected.CopyOfStep2Html = BuildSamePagePreview(expected);
-    QCOMPARE(m_form->Text(Control::DialogText), expected.DialogText);
-    QCOMPARE(m_form->Text(Control::CopyOfStep2Html), expected.CopyOfStep2Html);
-    QCOMPARE(m_form->Text(Control::UnitedOutput), BuildPage(expected));
+    QCOMPARE(ReadBox(*ui->DialogText), expected.DialogText);
+    QCOMPARE(ReadBox(*ui->CopyOfStep2Html), expected.CopyOfStep2Html);
+    QCOMPARE(ReadBox(*ui->UnitedOutput), BuildPage(expected));
   }
 
   void NewPageChoiceShowsItsInputsAndFeedsThePage() {
@@ -225,7 +225,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     QTest::keyClicks(ui->NewHTMLTitle, "Second");
     QTest::keyClicks(ui->NewHTMLBody, "<p>Behind</p>");
     ClickNext();
-    const std::string page = m_form->Text(Control::UnitedOutput);
+    const std::string page = ReadBox(*ui->UnitedOutput);
     QVERIFY(page.find("  <title>Second</title>\r\n</head>\r\n<body>\r\n<p>Behind</p>\r\n") !=
             std::string::npos);
 
@@ -233,15 +233,34 @@ class MainWindowTest : public test::MainWindowTestBase {
     ClickBack();
     QTest::mouseClick(ui->SameHTML, Qt::LeftButton);
     QVERIFY(ui->CopyOfStep2Html->isVisible() && !ui->NewHTMLTitle->isVisible());
-    QCOMPARE(m_form->Text(Control::CopyOfStep2Html), BuildSamePagePreview(TPageInputs{}));
+    QCOMPARE(ReadBox(*ui->CopyOfStep2Html), BuildSamePagePreview(TPageInputs{}));
   }
 
   void ClickingTheChosenOptionRunsNothing() {
     ClickNext(3);
-    ui->CopyOfStep2Html->setEnabled(true);  // a mark that NewHTMLClick would undo
+    const auto builds = m_form->Wizard().State().Preview.Builds;
     QTest::mouseClick(ui->SameHTML, Qt::LeftButton);
     QVERIFY(ui->SameHTML->isChecked());
-    QVERIFY(ui->CopyOfStep2Html->isEnabled());
+    QCOMPARE(m_form->Wizard().State().Preview.Builds, builds);
+    QTest::mouseClick(ui->NewHTML, Qt::LeftButton);
+    QTest::mouseClick(ui->SameHTML, Qt::LeftButton);
+    QCOMPARE(m_form->Wizard().State().Preview.Builds, builds + 1);
+  }
+
+  void LongPastedTitlesReachThePageWhole() {
+    // Longer than a line box holds unless told otherwise (32,767 characters).
+    const QString title = QString(40000, 'T') + "end";
+    QGuiApplication::clipboard()->setText(title);
+    ClickNext();
+    ui->SalesPageTitle->paste();
+    ClickNext(2);
+    QTest::mouseClick(ui->NewHTML, Qt::LeftButton);
+    ui->NewHTMLTitle->paste();
+    ClickNext();
+    const std::string page = ReadBox(*ui->UnitedOutput);
+    const std::string typed = title.toStdString();
+    QVERIFY(page.find("\r\n<title>" + typed + "</title>\r\n") != std::string::npos);
+    QVERIFY(page.find("  <title>" + typed + "</title>\r\n") != std::string::npos);
   }
 
   void ReenteringStepFiveKeepsAnUneditedBoxAndReplacesAnEditedOne() {
@@ -258,26 +277,26 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(ui->UnitedOutput->textCursor().position(), 120);
     QCOMPARE(ui->UnitedOutput->verticalScrollBar()->value(), 3);
 
-    const std::string built = m_form->Text(Control::UnitedOutput);
+    const std::string built = ReadBox(*ui->UnitedOutput);
     ui->UnitedOutput->moveCursor(QTextCursor::End);
     QTest::keyClicks(ui->UnitedOutput, "edited");
-    QVERIFY(m_form->Text(Control::UnitedOutput) != built);
+    QVERIFY(ReadBox(*ui->UnitedOutput) != built);
     ClickBack();
     ClickNext();
-    QCOMPARE(m_form->Text(Control::UnitedOutput), built);
+    QCOMPARE(ReadBox(*ui->UnitedOutput), built);
   }
 
   void MultiLineBoxReadsWithCrLfAndNothingAfterTheLastLine() {
-    QCOMPARE(m_form->Text(Control::DialogText), std::string());
+    QCOMPARE(ReadBox(*ui->DialogText), std::string());
     QTest::keyClicks(ui->DialogText, "one");
     QTest::keyClick(ui->DialogText, Qt::Key_Return);
     QTest::keyClick(ui->DialogText, Qt::Key_Return);
     test::TypeText(ui->DialogText, QString("three ") + QChar(0xA0) + "x");
-    QCOMPARE(m_form->Text(Control::DialogText), std::string("one\r\n\r\nthree \xA0x"));
+    QCOMPARE(ReadBox(*ui->DialogText), std::string("one\r\n\r\nthree \xA0x"));
     // Long lines wrap on screen only.
     ui->DialogText->clear();
     QTest::keyClicks(ui->DialogText, QString(300, 'w'));
-    QCOMPARE(m_form->Text(Control::DialogText), std::string(300, 'w'));
+    QCOMPARE(ReadBox(*ui->DialogText), std::string(300, 'w'));
   }
 
   void CopyPutsTheEditedPageOnTheClipboard() {
@@ -286,7 +305,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     test::TypeText(ui->UnitedOutput, QString::fromUtf8("\u00e9dit"));
     QTest::mouseClick(ui->Button2, Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(ToCodePage(copied), m_form->Text(Control::UnitedOutput));
+    QCOMPARE(ToCodePage(copied), ReadBox(*ui->UnitedOutput));
     QVERIFY(copied.endsWith(QString::fromUtf8("</html>\u00e9dit")));
     QVERIFY(copied.contains("\r\n"));
 
@@ -300,20 +319,20 @@ class MainWindowTest : public test::MainWindowTestBase {
     QTest::keyClicks(ui->SalesPageMemo, "old text");
     QGuiApplication::clipboard()->setText("<h1>Offer</h1>\r\n<p>\u00e9</p>");
     QTest::mouseClick(ui->Button4, Qt::LeftButton);
-    QCOMPARE(m_form->Text(Control::SalesPageMemo), std::string("<h1>Offer</h1>\r\n<p>\xe9</p>"));
+    QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string("<h1>Offer</h1>\r\n<p>\xe9</p>"));
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(ui->Button4, Qt::LeftButton);
-    QCOMPARE(m_form->Text(Control::SalesPageMemo), std::string());
+    QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string());
   }
 
   void ClearEmptiesTheSalesPage() {
     ClickNext(2);
     QTest::keyClicks(ui->SalesPageMemo, "text");
     QTest::mouseClick(ui->Button3, Qt::LeftButton);
-    QCOMPARE(m_form->Text(Control::SalesPageMemo), std::string());
+    QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string());
     QTest::mouseClick(ui->Button3, Qt::LeftButton);
-    QCOMPARE(m_form->Text(Control::SalesPageMemo), std::string());
+    QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string());
   }
 
   void LinksOpenTheirAddresses() {
@@ -327,7 +346,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
 
-    const QUrl upgrade(QString::fromStdString(std::string(UpToFirstZero(UpgradeURL))));
+    const QUrl upgrade(QString::fromStdString(std::string(UpgradeURL)));
     QCOMPARE(catcher.opened.size(), 4);
     QCOMPARE(catcher.opened[0], upgrade);
     QCOMPARE(catcher.opened[1], upgrade);

@@ -80,6 +80,7 @@ class SaveTest : public test::MainWindowTestBase {
 
   struct DialogSeen {
     QString fileName;  // what the name box held on opening
+    QString folder;    // the folder it showed
     QString filter;
     QString suffix;
     QStringList filters;
@@ -91,6 +92,7 @@ class SaveTest : public test::MainWindowTestBase {
     DialogSeen seen;
     test::WhenModal<QFileDialog>([&](QFileDialog* dialog) {
       if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) seen.fileName = edit->text();
+      seen.folder = dialog->directory().absolutePath();
       seen.filter = dialog->selectedNameFilter();
       seen.suffix = dialog->defaultSuffix();
       seen.filters = dialog->nameFilters();
@@ -182,6 +184,24 @@ class SaveTest : public test::MainWindowTestBase {
     QCOMPARE(m_form->SaveHtmDialog().directory().absolutePath(),
              QDir(m_folder.path()).absolutePath());
     QCOMPARE(Entries(m_folder.path()), QStringList{"first.html"});
+  }
+
+  void CancelledDialogIsForgottenUntilTheFirstSave() {
+    ShowPage("x");
+    const DialogSeen first = SaveAs(QString());
+    QVERIFY(first.folder != QDir(m_folder.path()).absolutePath());
+    // The user browses to another folder, types a name, picks the other filter, and cancels.
+    test::WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(m_folder.path());
+      dialog->selectNameFilter("All files (*)");
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("draft.htm");
+      dialog->reject();
+    });
+    QTest::mouseClick(ui->Button5, Qt::LeftButton);
+    const DialogSeen again = SaveAs(QString());
+    QCOMPARE(again.folder, first.folder);
+    QCOMPARE(again.fileName, QString());
+    QCOMPARE(again.filter, first.filter);
   }
 
   void MissingFolderShowsTheCreateMessage() {

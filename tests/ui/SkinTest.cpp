@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "tests/ui/UiTestSupport.h"
+#include "ui/PanelSurface.h"
 #include "ui/StepPanel.h"
 
 using namespace valedix;
@@ -196,7 +197,7 @@ class SkinTest : public test::MainWindowTestBase {
     const QRect middle(200, 150, 297, 100);
     Grab(panel);
     QVERIFY(DarkPixels(middle) > 20);
-    GraphicInterface->SkinPanel(panel);
+    m_form->Skin().SkinPanel(panel);
     Grab(panel);
     QCOMPARE(FillShare(middle), 1.0);
     QVERIFY(DarkPixels(QRect(10, 3, 200, 12)) > 20);
@@ -274,7 +275,7 @@ class SkinTest : public test::MainWindowTestBase {
     const QPalette editPalette = edit->palette(), buttonPalette = button->palette();
     const QObjectList childrenBefore = panel.children();
 
-    GraphicInterface->SkinPanel(&panel);
+    m_form->Skin().SkinPanel(&panel);
 
     QCOMPARE(panel.Color(), QColor(kPanelColour));
     QVERIFY(panel.ParentBackground());
@@ -296,12 +297,12 @@ class SkinTest : public test::MainWindowTestBase {
   }
 
   void SurfaceCoversItsPanelAndTakesNoClicks() {
-    QCOMPARE(GraphicInterface->Surfaces().size(), 5);
+    QCOMPARE(m_form->Skin().Surfaces().size(), 5);
     for (TStepPanel* panel : Panels()) {
       const auto surfaces =
           panel->findChildren<TPanelSurface*>(QString(), Qt::FindDirectChildrenOnly);
       QCOMPARE(surfaces.size(), 1);
-      QVERIFY(GraphicInterface->Surfaces().contains(surfaces.first()));
+      QVERIFY(m_form->Skin().Surfaces().contains(surfaces.first()));
       QCOMPARE(surfaces.first()->geometry(), panel->rect());
       QVERIFY(surfaces.first()->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
@@ -356,20 +357,22 @@ class SkinTest : public test::MainWindowTestBase {
 
   void SurfacesLeaveWithTheirPanelAndGoWithTheSkin() {
     auto panel = std::make_unique<TStepPanel>();
-    GraphicInterface->SkinPanel(panel.get());
-    QCOMPARE(GraphicInterface->Surfaces().size(), 6);
+    m_form->Skin().SkinPanel(panel.get());
+    QCOMPARE(m_form->Skin().Surfaces().size(), 6);
     panel.reset();
-    QCOMPARE(GraphicInterface->Surfaces().size(), 5);
+    QCOMPARE(m_form->Skin().Surfaces().size(), 5);
 
-    // Freed before the window, the skin takes its surfaces with it and leaves the rest.
-    QPointer<TPanelSurface> surface = ui->Panel3->findChild<TPanelSurface*>();
-    QVERIFY(surface);
-    FreeGraphicInterface();
+    // Gone before its panel, a skin takes its surface with it and leaves the rest.
+    auto skin = std::make_unique<TPanelSkin>();
+    skin->SkinPanel(ui->Panel3);
+    const QList<TPanelSurface*> surfaces = skin->Surfaces();
+    QCOMPARE(surfaces.size(), 1);
+    QPointer<TPanelSurface> surface = surfaces.first();
+    const qsizetype childrenBefore = ui->Panel3->children().size();
+    skin.reset();
     QVERIFY(!surface);
-    QCOMPARE(ui->Panel3->children().size(), 4);
-    Grab(ui->Panel1);
-    QVERIFY(IsTile(600, 300, "where the page was"));
-    InitGraphicInterface();  // for the windows' own end
+    QCOMPARE(ui->Panel3->children().size(), childrenBefore - 1);
+    QVERIFY(ui->Panel3->findChild<TPanelSurface*>());  // the window's own skin's surface stays
   }
 };
 

@@ -10,7 +10,6 @@
 #include "tests/ui/DesignedControls.h"
 #include "ui/AboutBox.h"
 #include "ui/MainForm.h"
-#include "ui/PanelSkin.h"
 
 namespace valedix::test {
 
@@ -44,21 +43,10 @@ inline void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
-// The program's windows, made in the order the program makes them.
+// The program's window, as the program makes it; everything else belongs to it.
 class ProgramWindows {
  public:
-  ProgramWindows() {
-    InitGraphicInterface();
-    mainForm = std::make_unique<TMainForm>();
-    aboutBox = std::make_unique<TAboutBox>(mainForm.get());
-    AboutBox = aboutBox.get();
-  }
-  ~ProgramWindows() {
-    AboutBox = nullptr;
-    aboutBox.reset();
-    mainForm.reset();
-    FreeGraphicInterface();
-  }
+  ProgramWindows() : mainForm(std::make_unique<TMainForm>()) {}
   bool Show() {
     mainForm->show();
     mainForm->activateWindow();
@@ -66,7 +54,6 @@ class ProgramWindows {
   }
 
   std::unique_ptr<TMainForm> mainForm;
-  std::unique_ptr<TAboutBox> aboutBox;
 };
 
 // Base of the tests that drive the shown main window; every test starts with fresh windows.
