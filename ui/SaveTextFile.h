@@ -5,11 +5,11 @@
 
 namespace valedix {
 
-// Writes the bytes to the file at `path`, replacing an existing file without asking. The bytes
-// go to a new file in the same folder which then takes the target's place, so a failure at any
-// point leaves an existing file exactly as it was and no stray file behind.
-// Throws Error "Cannot create file "<path>". <system's reason>" when the file cannot be made,
-// and "Stream write error" when the system takes fewer bytes than asked.
+// Writes the bytes to the file at `path`, replacing an existing file's contents without asking
+// and keeping the file what it was (owner, permissions, links); see SaveFileBytes for how.
+// Throws Error "Cannot create file "<path>". <system's reason>" when the file cannot be made or
+// is not a regular file, and "Cannot write file "<path>". <system's reason>" when the system takes
+// fewer bytes than asked, a full disk for instance; an existing file then keeps its contents.
 void SaveTextFile(const QString& path, std::string_view bytes);
 
 }  // namespace valedix

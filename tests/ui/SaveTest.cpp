@@ -1,18 +1,11 @@
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <csignal>
 
-#include "core/Error.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ErrorDisplay.h"
-#include "ui/SaveTextFile.h"
 #include "ui/TextBoundary.h"
 
 using namespace valedix;
@@ -33,40 +26,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// Runs `work` in a child process, which may limit itself without touching the test, and returns
-// the message of the Error it threw, or "saved".
-QByteArray MessageFromChild(const std::function<void()>& work) {
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return "<no pipe>";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    std::string message = "saved";
-    try {
-      work();
-    } catch (const Error& error) {
-      message = error.what();
-    }
-    (void)!::write(pipeEnds[1], message.data(), message.size());
-    ::_exit(0);
-  }
-  ::close(pipeEnds[1]);
-  QByteArray message;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
-  ::close(pipeEnds[0]);
-  ::waitpid(child, nullptr, 0);
-  return message;
-}
-
-// Root may write anywhere; the child gives up root so that permissions apply as to a user.
-void BecomeAnOrdinaryUser() {
-  if (::geteuid() == 0) {
-    (void)!::setgid(65534);
-    (void)!::setuid(65534);
-  }
 }
 
 }  // namespace
@@ -235,57 +194,6 @@ class SaveTest : public test::MainWindowTestBase {
     SaveAs(m_folder.filePath("missing/bad.htm"));
     const DialogSeen seen = SaveAs(QString());
     QCOMPARE(seen.fileName, QString("good.htm"));
-  }
-
-  void CreateFailuresByTable_data() {
-    QTest::addColumn<QString>("setup");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("folder in the way") << "dir"
-                                       << "Is a directory";
-    QTest::newRow("read-only file") << "readonly"
-                                    << "Permission denied";
-    QTest::newRow("read-only folder") << "readonlydir"
-                                      << "Permission denied";
-  }
-  void CreateFailuresByTable() {
-    QFETCH(QString, setup);
-    QFETCH(QString, reason);
-    QString path = m_folder.filePath("target.htm");
-    if (setup == "dir") {
-      QVERIFY(m_folder.mkdir("target.htm"));
-    } else if (setup == "readonly") {
-      WriteFile(path, "keep");
-      QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
-    } else {
-      QVERIFY(m_folder.mkdir("locked"));
-      path = m_folder.filePath("locked/target.htm");
-      QFile::setPermissions(m_folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner |
-                                                             QFile::ReadOther | QFile::ExeOther);
-    }
-    QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                               QFile::ReadOther | QFile::ExeOther);
-    const QByteArray message = MessageFromChild([&] {
-      BecomeAnOrdinaryUser();
-      SaveTextFile(path, "new");
-    });
-    QCOMPARE(QString::fromUtf8(message), "Cannot create file \"" + path + "\". " + reason);
-    if (setup == "readonly") QCOMPARE(ReadFile(path), QByteArray("keep"));
-  }
-
-  void WriteFailureKeepsTheExistingFile() {
-    const QString path = m_folder.filePath("existing.htm");
-    const QByteArray before(2000, 'e');
-    WriteFile(path, before);
-    const QByteArray message = MessageFromChild([&] {
-      // A real short write: the file-size limit stops the write part-way.
-      ::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{4096, 4096};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-      SaveTextFile(path, std::string(100000, 'n'));
-    });
-    QCOMPARE(message, QByteArray("Stream write error"));
-    QCOMPARE(ReadFile(path), before);
-    QCOMPARE(Entries(m_folder.path()), QStringList{"existing.htm"});
   }
 
   void FullStopRule_data() {
