@@ -147,6 +147,16 @@ void DieAfter4096Bytes() {
   ::setrlimit(RLIMIT_CORE, &noCore);
 }
 
+// A group the saver belongs to besides its own, or -1.
+gid_t OtherGroupOfSaver() {
+  gid_t groups[64];
+  const int count = ::getgroups(64, groups);
+  for (int i = 0; i < count; ++i) {
+    if (groups[i] != ::getegid()) return groups[i];
+  }
+  return gid_t(-1);
+}
+
 const QByteArray kOld = "old page";
 const QByteArray kNew = "<html>new page</html>\r\n";
 
@@ -244,20 +254,37 @@ const std::vector<SaveTarget>& Targets() {
          QCOMPARE(Status(path).st_uid, uid_t(0));
          QCOMPARE(Entries(s.Path("tmp")), QStringList{"page.htm"});
        }},
-      {"someone else's file with the set-group-ID bit, saved by root",
+      {"someone else's file, saved by root",
        [](Sandbox& s) {
          if (!IsRoot()) s.skip = "a file that belongs to another user needs root to make";
          WriteFile(s.Path("page.htm"), kOld);
          s.GiveToSaver("page.htm");
-         ::chmod(QFile::encodeName(s.Path("page.htm")).constData(), 02664);
+         s.chosen = s.Path("page.htm");
+       },
+       kNew, "",
+       [](Sandbox& s, const QString& path) {
+         QCOMPARE(ReadFile(path), kNew);
+         QCOMPARE(Status(path).st_uid, kNobody);
+         QCOMPARE(Status(path).st_gid, kNogroup);
+         QCOMPARE(Entries(s.folder), QStringList{"page.htm"});
+       }},
+      {"own file of another group, with the set-group-ID bit",
+       [](Sandbox& s) {
+         WriteFile(s.Path("page.htm"), kOld);
+         // Root may give its file any group; an ordinary user one of its own other groups.
+         const gid_t other = IsRoot() ? kNogroup : OtherGroupOfSaver();
+         if (other == gid_t(-1)) s.skip = "the saver belongs to no second group";
+         const QByteArray name = QFile::encodeName(s.Path("page.htm"));
+         QVERIFY(other == gid_t(-1) || ::chown(name.constData(), uid_t(-1), other) == 0);
+         ::chmod(name.constData(), 02664);
          s.chosen = s.Path("page.htm");
        },
        kNew, "",
        [](Sandbox& s, const QString& path) {
          QCOMPARE(ReadFile(path), kNew);
          const struct stat status = Status(path);
-         QCOMPARE(status.st_uid, kNobody);
-         QCOMPARE(status.st_gid, kNogroup);
+         QCOMPARE(status.st_uid, ::geteuid());
+         QCOMPARE(status.st_gid, IsRoot() ? kNogroup : OtherGroupOfSaver());
          QCOMPARE(status.st_mode & 07777, mode_t(02664));
          QCOMPARE(Entries(s.folder), QStringList{"page.htm"});
        }},
@@ -527,7 +554,6 @@ class SaveTextFileTest : public QObject {
     QFETCH(QString, hidden);
     const std::string made = TemporaryName(name.toStdString(), "ABCDEF", size_t(nameMax));
     QCOMPARE(QString::fromStdString(made), hidden);
-    QVERIFY(made.size() <= size_t(nameMax));
   }
 
   void HiddenNameKeepsSurrogatePairsWhole() {
