@@ -34,6 +34,8 @@ if [ "${1:-}" = --tests ]; then
     # windres for the Windows resources, xmllint for their manifest
     desktop-file-utils appstream xvfb xdotool x11-utils
     binutils-mingw-w64-x86-64 libxml2-utils
+    # the Windows save's checks: built with mingw-w64's compiler, run under Wine
+    g++-mingw-w64-x86-64-posix wine wine64
   )
   # Debian ships npm as a package of its own; a Node.js that brings its own npm conflicts with it.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
