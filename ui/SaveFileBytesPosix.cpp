@@ -305,8 +305,8 @@ void SaveFileBytes(const NativePath& chosen, std::string_view bytes) {
         opened.st_dev == target.status.st_dev && opened.st_ino == target.status.st_ino;
     if (!same || !SwapKeepsIdentity(target) || SwapIn(chosen, target, bytes) != Swap::Done) {
       WriteInPlace(chosen, target, fd.Get(), bytes);
+      if (const int error = fd.Close()) FailWrite(chosen, error);
     }
-    if (const int error = fd.Close()) FailWrite(chosen, error);
   } else {
     SwapIn(chosen, target, bytes);
   }

@@ -90,6 +90,13 @@ std::wstring Extended(const std::wstring& path) {
   return LR"(\\?\)" + full;
 }
 
+// A path as the user reads it, without the `\\?\` that only the system needs.
+std::wstring Shown(const std::wstring& path) {
+  if (path.rfind(LR"(\\?\UNC\)", 0) == 0) return LR"(\\)" + path.substr(8);
+  if (path.rfind(LR"(\\?\)", 0) == 0) return path.substr(4);
+  return path;
+}
+
 std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
 std::wstring NameOf(const std::wstring& path) { return path.substr(path.find_last_of(L'\\') + 1); }
 
@@ -339,7 +346,7 @@ void WriteInPlace(const std::wstring& chosen, const Target& target, HANDLE file,
   if (code && Overwrite(file, old) != 0 && backup) {
     throw Error(WriteFailure(Utf8(chosen), SystemReason(code) +
                                                ". Its former contents are kept in \"" +
-                                               Utf8(backup->path) + "\", hidden"));
+                                               Utf8(Shown(backup->path)) + "\", hidden"));
   }
   if (backup) {
     backup->handle.Close();
