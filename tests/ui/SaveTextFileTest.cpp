@@ -102,7 +102,7 @@ struct Sandbox {
 };
 
 // Saves in a child process and returns the message of the Error it threw, "" when it saved, or
-// kKilled when it died part-way.
+// kKilled when it was killed part-way.
 QString SaveInChild(const Sandbox& sandbox, const QString& path, const std::string& bytes) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return "<no pipe>";
@@ -132,19 +132,17 @@ QString SaveInChild(const Sandbox& sandbox, const QString& path, const std::stri
   ::close(pipeEnds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) return kKilled;
+  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL ? kKilled : "<died of a signal>";
   if (WEXITSTATUS(status) != 0) return "<child could not become an ordinary user>";
   return QString::fromUtf8(message);
 }
 
-// A file-size limit the saving process dies of, once the write passes it, as if killed.
+// Kills the saving process with SIGKILL in the middle of its write, at a known point: the system
+// signals the write that passes the file-size limit, and the handler kills.
 void DieAfter4096Bytes() {
-  ::signal(SIGXFSZ, SIG_DFL);
+  ::signal(SIGXFSZ, [](int) { ::raise(SIGKILL); });
   const rlimit limit{4096, 4096};
   ::setrlimit(RLIMIT_FSIZE, &limit);
-  // No core file of the deliberate death.
-  const rlimit noCore{0, 0};
-  ::setrlimit(RLIMIT_CORE, &noCore);
 }
 
 // A group the saver belongs to besides its own, or -1.
