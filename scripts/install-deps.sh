@@ -36,6 +36,8 @@ if [ "${1:-}" = --tests ]; then
     binutils-mingw-w64-x86-64 libxml2-utils
     # the Windows save's checks: built with mingw-w64's compiler, run under Wine
     g++-mingw-w64-x86-64-posix wine wine64
+    # the window placement test (tests/ui): a window manager that frames the windows on Xvfb
+    openbox
   )
   # Debian ships npm as a package of its own; a Node.js that brings its own npm conflicts with it.
   command -v npm >/dev/null 2>&1 || packages+=(npm)

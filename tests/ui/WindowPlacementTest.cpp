@@ -37,8 +37,11 @@ QImage ScreenPicture(QScreen* screen, const QRect& logical) {
 }
 
 // Gives the window manager, if there is one, time to frame a window and the program to refit it.
-void Settle() {
-  for (int i = 0; i < 20; ++i) QTest::qWait(25);
+void Settle(QWidget& window) {
+  if (qEnvironmentVariableIsSet("VALEDIX_TEST_WINDOW_MANAGER")) {
+    QTest::qWaitFor([&] { return !window.windowHandle()->frameMargins().isNull(); }, 5000);
+  }
+  for (int i = 0; i < 10; ++i) QTest::qWait(25);
 }
 
 int ShowOnThisScreen(int argc, char** argv) {
@@ -49,7 +52,7 @@ int ShowOnThisScreen(int argc, char** argv) {
     TMainForm& form = *windows.mainForm;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 3;
-    Settle();
+    Settle(form);
     QScreen* screen = form.screen();
     const bool onDisplay = QGuiApplication::platformName() == "xcb";
     std::printf("screen %s\navailable %s\nmain %s\n", qPrintable(Describe(screen->geometry())),
@@ -72,7 +75,7 @@ int ShowOnThisScreen(int argc, char** argv) {
     AboutBox->CentreOnScreen();
     AboutBox->show();
     if (!QTest::qWaitForWindowExposed(AboutBox)) return 3;
-    Settle();
+    Settle(*AboutBox);
     std::printf("about %s\n", qPrintable(Describe(AboutBox->frameGeometry())));
     if (onDisplay) {
       ScreenPicture(screen, around(AboutBox->frameGeometry())).save(out.filePath("about.png"));
@@ -101,11 +104,32 @@ class TXvfb {
     m_display = ":" + QString::fromLatin1(number.trimmed());
   }
   ~TXvfb() {
+    if (m_windowManager.state() != QProcess::NotRunning) {
+      m_windowManager.terminate();
+      m_windowManager.waitForFinished(5000);
+    }
     m_server.terminate();
     m_server.waitForFinished(5000);
   }
   bool Started() const { return m_display.size() > 1; }
   QString Display() const { return m_display; }
+
+  // Starts openbox on the display and waits until it has announced itself on the root window.
+  bool StartWindowManager() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_display);
+    m_windowManager.setProcessEnvironment(env);
+    m_windowManager.start("openbox", {"--config-file", "/etc/xdg/openbox/rc.xml"});
+    if (!m_windowManager.waitForStarted(10000)) return false;
+    return QTest::qWaitFor(
+        [&] {
+          QProcess xprop;
+          xprop.setProcessEnvironment(env);
+          xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+          return xprop.waitForFinished(5000) && xprop.readAll().contains("window id");
+        },
+        10000);
+  }
 
   // What a desktop's panels announce: the area, in the screen's pixels, they leave to windows.
   bool SetWorkArea(const QRect& area) {
@@ -124,6 +148,7 @@ class TXvfb {
 
  private:
   QProcess m_server;
+  QProcess m_windowManager;
   QString m_display;
 };
 
@@ -227,9 +252,10 @@ class WindowPlacementTest : public QObject {
     QCOMPARE(windows.mainForm->pos(), QPoint(296, 262));
   }
 
-  // The real windows on screens of the common sizes and scales. Xvfb screens carry a taskbar (a
-  // 48-pixel-high strip at 100%, scaled with the screen) in their work area, but no window manager
-  // and so no frame; the offscreen platform's screens frame their windows but have no taskbar.
+  // The real windows on screens of the common sizes and scales. Bare Xvfb screens carry a taskbar
+  // (a 48-pixel-high strip at 100%, scaled with the screen) in their work area, but no window
+  // manager and so no frame. Under openbox the windows get a title bar and a border, known only
+  // once the window is shown; the offscreen platform frames its windows before they are shown.
   void WindowsFitTheScreen_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QSize>("screen");
@@ -239,7 +265,7 @@ class WindowPlacementTest : public QObject {
     const auto xvfb = [](QSize screen, double scale, QPoint place) {
       const int taskbar = qRound(48 * scale);
       QTest::addRow("Xvfb %dx%d at %d%%", screen.width(), screen.height(), qRound(scale * 100))
-          << QString("xcb") << screen << scale
+          << QString("Xvfb") << screen << scale
           << QRect(0, 0, screen.width(), screen.height() - taskbar) << place;
     };
     // Client area 729 x 503 at (296, 262); each taskbar leaves 48 scaled pixels less in height.
@@ -256,11 +282,20 @@ class WindowPlacementTest : public QObject {
     xvfb({2560, 1440}, 1.5, {296, 262});  // 1707 x 912
     xvfb({2560, 1440}, 2.0, {296, 169});  // 1280 x 672
     QTest::newRow("Xvfb 1366x768 at 150%, panel at the top")
-        << QString("xcb") << QSize(1366, 768) << 1.5 << QRect(0, 72, 1366, 696) << QPoint(182, 48);
+        << QString("Xvfb") << QSize(1366, 768) << 1.5 << QRect(0, 72, 1366, 696) << QPoint(182, 48);
     QTest::newRow("Xvfb 1920x1080 at 150%, no taskbar (the report)")
-        << QString("xcb") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 217);
+        << QString("Xvfb") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 217);
     QTest::newRow("Xvfb 2000x1400 at 200%, no taskbar (the report)")
-        << QString("xcb") << QSize(2000, 1400) << 2.0 << QRect() << QPoint(271, 197);
+        << QString("Xvfb") << QSize(2000, 1400) << 2.0 << QRect() << QPoint(271, 197);
+    // Openbox's frame: a 20-pixel title bar and 1-pixel borders, in the screen's pixels.
+    const auto openbox = [](QSize screen, double scale, QPoint place) {
+      QTest::addRow("openbox %dx%d at %d%%", screen.width(), screen.height(), qRound(scale * 100))
+          << QString("openbox") << screen << scale << QRect() << place;
+    };
+    openbox({1920, 1080}, 1.0, {296, 262});  // framed 731 x 524
+    openbox({1366, 768}, 1.0, {296, 244});
+    openbox({1920, 1080}, 1.5, {296, 203});  // 731 x 517 on 1280 x 720
+    openbox({1366, 768}, 2.0, {0, 0});
     // Offscreen frames are 2 pixels wide, 1 scaled pixel at 150%.
     QTest::newRow("offscreen 1920x1080 at 150%, framed")
         << QString("offscreen") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 215);
@@ -278,10 +313,14 @@ class WindowPlacementTest : public QObject {
     env.insert("QT_SCALE_FACTOR", QString::number(scale));
     std::optional<TXvfb> xvfb;
     QTemporaryDir scratch;
-    if (platform == "xcb") {
+    if (platform != "offscreen") {
       xvfb.emplace(screen);
       QVERIFY2(xvfb->Started(), "Xvfb did not start");
       if (!workArea.isNull()) QVERIFY(xvfb->SetWorkArea(workArea));
+      if (platform == "openbox") {
+        QVERIFY2(xvfb->StartWindowManager(), "openbox did not start");
+        env.insert("VALEDIX_TEST_WINDOW_MANAGER", "openbox");
+      }
       env.insert("QT_QPA_PLATFORM", "xcb");
       env.insert("DISPLAY", xvfb->Display());
     } else {
@@ -304,7 +343,7 @@ class WindowPlacementTest : public QObject {
     const std::optional<TPlacement> shown = StartOn(env, folder, errors);
     QVERIFY2(shown, errors.constData());
 
-    if (platform == "xcb") {
+    if (platform != "offscreen") {
       const auto cell = [&](const char* file) {
         return QString("<td><a href='%1/%2'><img src='%1/%2'></a>").arg(name, file);
       };
