@@ -1,13 +1,12 @@
 #include "ui/AboutBox.h"
 
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 
 #include "ui/ErrorDisplay.h"
 #include "ui/Image.h"
 #include "ui/LinkSettings.h"
 #include "ui/OpenURL.h"
+#include "ui/WindowPlacement.h"
 #include "ui_AboutBox.h"
 
 namespace valedix {
@@ -48,13 +47,9 @@ void TAboutBox::FormCreate() {
 void TAboutBox::LinkClick() { OpenURL(this, AboutURL); }
 
 void TAboutBox::CentreOnScreen() {
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  const QRect area = screen->availableGeometry();
-  // Centre the whole window, frame included, as far as the platform has told its frame's size.
-  create();
-  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  const QSize outer = size().grownBy(frame);
-  move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  // The screen the main window is on, which is where the user looks.
+  CentreWindow(*this,
+               parentWidget() ? *parentWidget()->screen() : *QGuiApplication::primaryScreen());
 }
 
 }  // namespace valedix

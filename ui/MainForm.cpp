@@ -21,6 +21,7 @@
 #include "ui/SaveTextFile.h"
 #include "ui/StepPanel.h"
 #include "ui/TextBoundary.h"
+#include "ui/WindowPlacement.h"
 #include "ui_MainForm.h"
 
 namespace valedix {
@@ -72,7 +73,7 @@ TMainForm::TMainForm(QWidget* parent)
     ui->BGImage->SetPicture(TJpegPicture::FromResource(":/pictures/BGImage.jpg"));
   });
   setFixedSize(size());
-  move(296, 262);
+  PlaceWindow(*this, QPoint(296, 262));
   FitLabels(this);
   // Tabs in pasted HTML line up as in a standard edit control: every eight average characters.
   for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {

@@ -36,12 +36,19 @@ QImage ScreenPicture(QScreen* screen, const QRect& logical) {
   return whole.copy(device & QRect(QPoint(), whole.size())).toImage();
 }
 
-// Gives the window manager, if there is one, time to frame a window and the program to refit it.
+// Gives the window manager, if there is one, time to frame a window and the program to place it
+// again: waits for the frame, and then until the window has stood still for a while.
 void Settle(QWidget& window) {
   if (qEnvironmentVariableIsSet("VALEDIX_TEST_WINDOW_MANAGER")) {
     QTest::qWaitFor([&] { return !window.windowHandle()->frameMargins().isNull(); }, 5000);
   }
-  for (int i = 0; i < 10; ++i) QTest::qWait(25);
+  QRect last = window.frameGeometry();
+  int still = 0;
+  for (int i = 0; i < 100 && still < 6; ++i) {
+    QTest::qWait(50);
+    still = window.frameGeometry() == last ? still + 1 : 0;
+    last = window.frameGeometry();
+  }
 }
 
 int ShowOnThisScreen(int argc, char** argv) {
@@ -72,16 +79,17 @@ int ShowOnThisScreen(int argc, char** argv) {
       }
     }
 
-    AboutBox->CentreOnScreen();
-    AboutBox->show();
-    if (!QTest::qWaitForWindowExposed(AboutBox)) return 3;
-    Settle(*AboutBox);
-    std::printf("about %s\n", qPrintable(Describe(AboutBox->frameGeometry())));
+    TAboutBox& about = form.AboutBox();
+    about.CentreOnScreen();
+    about.show();
+    if (!QTest::qWaitForWindowExposed(&about)) return 3;
+    Settle(about);
+    std::printf("about %s\n", qPrintable(Describe(about.frameGeometry())));
     if (onDisplay) {
-      ScreenPicture(screen, around(AboutBox->frameGeometry())).save(out.filePath("about.png"));
+      ScreenPicture(screen, around(about.frameGeometry())).save(out.filePath("about.png"));
     }
     std::fflush(stdout);
-    AboutBox->hide();
+    about.hide();
   }
   return 0;
 }
