@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRadioButton>
+#include <QTransform>
+#include <QtMath>
+#include <algorithm>
 
 #include "ui/PanelSurface.h"
 #include "ui/StepPanel.h"
@@ -86,30 +89,49 @@ void TPanelSkin::PaintPanelTab(QWidget* sender) {
 
   QPainter painter(sender);
   painter.setRenderHint(QPainter::Antialiasing, false);
+  // The shapes are laid on the screen's own pixels. At 125% or 150% a layout pixel is not a whole
+  // number of screen pixels, and shapes placed in layout pixels round apart: the outline breaks
+  // and the background shows between the tab, the page and the squared-off corner. Every corner
+  // is therefore rounded to a screen pixel first, and the lines are one screen pixel wide, or as
+  // many as a layout pixel holds whole (two at 200%). At 100% this is the layout's own grid.
+  const qreal scale = painter.deviceTransform().m11();
+  const auto px = [scale](int layout) { return qRound(layout * scale); };
+  const int line = std::max(1, qFloor(scale));
+  painter.save();
+  painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+
   // An aliased 1-pixel pen draws a point with integer coordinates on the pixel right of and
   // below it, so outlines through integer corners land on the pixels the shapes are meant to
-  // cover; a flat cap leaves out a line's end point.
-  QPen outline(kOutlineColor, 0);
+  // cover; a wider pen is centred on its path, which is then moved in by half its width. A flat
+  // cap leaves out a line's end point.
+  QPen outline(kOutlineColor, line == 1 ? 0 : line);
   outline.setCapStyle(Qt::FlatCap);
+  outline.setJoinStyle(Qt::MiterJoin);
   painter.setPen(outline);
   painter.setBrush(PanelFillColor);
+  const qreal inset = line / 2.0;
+  const qreal polygonInset = line == 1 ? 0 : inset;
 
-  // The page, outlined on its left column and top row and on the last column and row before
-  // (W, H). Drawn through pixel centres, where the corners' ellipse, 10 pixels across from the
-  // outer edge of its first pixel to the outer edge of its last, measures 9: every corner then
-  // gets the same arc.
-  const int pageTop = h + 6;
-  const qreal radius = (kCornerDiameter - 1) / 2.0;
-  painter.drawRoundedRect(QRectF(0.5, pageTop + 0.5, W - 1, H - pageTop - 1), radius, radius);
+  // The page, outlined on its left columns and top rows and on the last ones before (W, H).
+  // Drawn through the middle of the outline, where the corners' ellipse, 10 pixels across from
+  // the outer edge of the outline to the other, measures one outline less: every corner then gets
+  // the same arc.
+  const int width = px(W), height = px(H), pageTop = px(h + 6);
+  const qreal radius = (px(kCornerDiameter) - line) / 2.0;
+  painter.drawRoundedRect(QRectF(inset, pageTop + inset, width - line, height - pageTop - line),
+                          radius, radius);
   // Its top-left corner squared off under the tab.
-  painter.fillRect(Corners(1, h + 7, 20, h + 26), PanelFillColor);
+  painter.fillRect(Corners(line, pageTop + line, px(20), pageTop + px(20)), PanelFillColor);
 
   // The tab, its base on the page's top edge and its right side at 45 degrees.
-  painter.drawPolygon(
-      QPolygon({QPoint(0, pageTop), QPoint(0, 0), QPoint(w - h + 29, 0), QPoint(w + 35, pageTop)}));
+  const int tabTop = px(w - h + 29);
+  painter.drawPolygon(QPolygonF({QPointF(0, pageTop), QPointF(0, 0), QPointF(tabTop, 0),
+                                 QPointF(tabTop + pageTop, pageTop)})
+                          .translated(polygonInset, polygonInset));
 
   // The left edge, run on from the tab down past the place where the page's corner was.
-  painter.drawLine(QPoint(0, h), QPoint(0, h + 10));
+  painter.fillRect(Corners(0, px(h), line, pageTop + px(20)), kOutlineColor);
+  painter.restore();
 
   painter.setFont(font);
   painter.setPen(sender->palette().color(QPalette::WindowText));

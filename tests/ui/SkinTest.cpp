@@ -342,6 +342,52 @@ class SkinTest : public test::MainWindowTestBase {
     }
   }
 
+  // Laid in layout pixels, the page, the tab, the joining line and the squared-off corner round
+  // apart at 125% and 150%: the outline breaks and the tiles show inside the page.
+  void OutlineStaysWholeAtEveryScale_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("line");  // screen pixels
+    QTest::newRow("125%") << 1.25 << 1;
+    QTest::newRow("150%") << 1.5 << 1;
+    QTest::newRow("175%") << 1.75 << 1;
+    QTest::newRow("200%") << 2.0 << 2;
+  }
+  void OutlineStaysWholeAtEveryScale() {
+    QFETCH(qreal, scale);
+    QFETCH(int, line);
+    TPanelSurface* surface = ui->Panel1->findChild<TPanelSurface*>();
+    QImage shot(surface->size() * scale, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(Qt::magenta);
+    surface->render(&shot);
+    const auto px = [scale](int layout) { return qRound(layout * scale); };
+    const int width = px(697), height = px(409);
+    const int pageTop = px(Measure(ui->Panel1, "Step 1.").h + 6), corner = px(10);
+    QCOMPARE(shot.size(), QSize(width, height));
+    const auto all = [&](QRect area, QRgb colour, const char* what) {
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+          if (shot.pixel(x, y) == colour) continue;
+          qWarning("%s at (%d, %d): %s", what, x, y, qPrintable(Hex(shot.pixel(x, y))));
+          return false;
+        }
+      }
+      return true;
+    };
+    // From the tab's top down the page's left side, one unbroken line; the same along the foot
+    // of the tab and the page's top, and the page's right and bottom edges.
+    QVERIFY(all(QRect(0, 0, line, height - corner), kGrey, "left edge"));
+    QVERIFY(all(QRect(0, pageTop, width - corner, line), kGrey, "top edge"));
+    QVERIFY(all(QRect(width - line, pageTop + corner, line, height - pageTop - 2 * corner), kGrey,
+                "right edge"));
+    QVERIFY(all(QRect(corner, height - line, width - 2 * corner, line), kGrey, "bottom edge"));
+    // Inside the lines, the page colour everywhere but in the three rounded corners.
+    const QRect inside(line, pageTop + line, width - 2 * line, height - pageTop - 2 * line);
+    QVERIFY(all(inside.adjusted(0, 0, -corner, -corner), kFill, "page"));
+    QVERIFY(all(inside.adjusted(inside.width() - corner, corner, 0, -corner), kFill, "page"));
+    QVERIFY(all(inside.adjusted(corner, inside.height() - corner, -corner, 0), kFill, "page"));
+  }
+
   void WithoutParentBackgroundThePanelColourShows() {
     // What the skin's panel colour is for: a panel that fills its own background shows it
     // beside the tab and in the rounded corners.
