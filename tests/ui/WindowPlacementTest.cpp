@@ -38,9 +38,11 @@ QImage ScreenPicture(QScreen* screen, const QRect& logical) {
 
 // Gives the window manager, if there is one, time to frame a window and the program to place it
 // again: waits for the frame, and then until the window has stood still for a while.
-void Settle(QWidget& window) {
-  if (qEnvironmentVariableIsSet("VALEDIX_TEST_WINDOW_MANAGER")) {
-    QTest::qWaitFor([&] { return !window.windowHandle()->frameMargins().isNull(); }, 5000);
+bool Settle(QWidget& window) {
+  if (qEnvironmentVariableIsSet("VALEDIX_TEST_WINDOW_MANAGER") &&
+      !QTest::qWaitFor([&] { return !window.windowHandle()->frameMargins().isNull(); }, 5000)) {
+    std::fprintf(stderr, "the window manager gave %s no frame\n", qPrintable(window.objectName()));
+    return false;
   }
   QRect last = window.frameGeometry();
   int still = 0;
@@ -49,6 +51,7 @@ void Settle(QWidget& window) {
     still = window.frameGeometry() == last ? still + 1 : 0;
     last = window.frameGeometry();
   }
+  return true;
 }
 
 int ShowOnThisScreen(int argc, char** argv) {
@@ -58,8 +61,7 @@ int ShowOnThisScreen(int argc, char** argv) {
     test::ProgramWindows windows;
     TMainForm& form = *windows.mainForm;
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) return 3;
-    Settle(form);
+    if (!QTest::qWaitForWindowExposed(&form) || !Settle(form)) return 3;
     QScreen* screen = form.screen();
     const bool onDisplay = QGuiApplication::platformName() == "xcb";
     std::printf("screen %s\navailable %s\nmain %s\n", qPrintable(Describe(screen->geometry())),
@@ -82,8 +84,7 @@ int ShowOnThisScreen(int argc, char** argv) {
     TAboutBox& about = form.AboutBox();
     about.CentreOnScreen();
     about.show();
-    if (!QTest::qWaitForWindowExposed(&about)) return 3;
-    Settle(about);
+    if (!QTest::qWaitForWindowExposed(&about) || !Settle(about)) return 3;
     std::printf("about %s\n", qPrintable(Describe(about.frameGeometry())));
     if (onDisplay) {
       ScreenPicture(screen, around(about.frameGeometry())).save(out.filePath("about.png"));
