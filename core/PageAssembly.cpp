@@ -9,7 +9,16 @@ namespace {
 
 // A page is put together as a list of views into the templates and the inputs, and joined once
 // at the end: one allocation of the final size, every byte copied once.
-using Pieces = std::vector<std::string_view>;
+struct Piece {
+  std::string_view text;
+  TPageSource source;
+};
+using Pieces = std::vector<Piece>;
+
+// The label the templates carry, and what it says in a UTF-8 page.
+constexpr std::string_view kTemplateLabel = "charset=ISO-8859-1";
+const Pieces kUtf8Label{{"charset=UTF-8", TPageSource::Template}};
+const Pieces kNoFill{};
 
 struct Fill {
   std::string_view token;
@@ -25,6 +34,7 @@ void AppendFilled(std::string_view tmpl, std::initializer_list<Fill> fills, Piec
   };
   std::vector<Hit> hits;
   for (const Fill& fill : fills) {
+    if (fill.token.empty()) continue;
     const size_t at = tmpl.find(fill.token);
     if (at != std::string_view::npos) hits.push_back({at, &fill});
   }
@@ -32,21 +42,36 @@ void AppendFilled(std::string_view tmpl, std::initializer_list<Fill> fills, Piec
 
   size_t from = 0;
   for (const Hit& hit : hits) {
-    out.push_back(tmpl.substr(from, hit.at - from));
+    out.push_back({tmpl.substr(from, hit.at - from), TPageSource::Template});
     out.insert(out.end(), hit.fill->value.begin(), hit.fill->value.end());
     from = hit.at + hit.fill->token.size();
   }
-  out.push_back(tmpl.substr(from));
+  out.push_back({tmpl.substr(from), TPageSource::Template});
 }
 
-std::string Join(const Pieces& pieces) {
+// The label fill for a template: none for Windows-1252, whose label the templates already carry.
+Fill LabelFill(TTextEncoding encoding) {
+  return {encoding == TTextEncoding::Utf8 ? kTemplateLabel : std::string_view(),
+          encoding == TTextEncoding::Utf8 ? kUtf8Label : kNoFill};
+}
+
+std::string Join(const Pieces& pieces, std::vector<TPagePart>* parts) {
   size_t size = 0;
-  for (std::string_view piece : pieces) size += piece.size();
+  for (const Piece& piece : pieces) size += piece.text.size();
   std::string result;
   // Appending into the reserved room, not resize and copy: resize would first zero the whole
   // page, which for a page of megabytes costs about as much again as copying it.
   result.reserve(size);
-  for (std::string_view piece : pieces) result.append(piece);
+  for (const Piece& piece : pieces) {
+    if (parts != nullptr && !piece.text.empty()) {
+      if (!parts->empty() && parts->back().source == piece.source) {
+        parts->back().end += piece.text.size();
+      } else {
+        parts->push_back({result.size(), result.size() + piece.text.size(), piece.source});
+      }
+    }
+    result.append(piece.text);
+  }
   return result;
 }
 
@@ -85,49 +110,59 @@ std::string BuildSamePagePreview(const TPageInputs& inputs) {
 
 std::string BuildSamePagePreview(const TPageInputs& inputs, const TemplateSource& templates) {
   const std::string radioUp = templates("STEP4_GEN_RADIOUP");
-  const Pieces title{inputs.SalesPageTitle};
-  const Pieces body{inputs.SalesPageMemo};
+  const Pieces title{{inputs.SalesPageTitle, TPageSource::SalesPageTitle}};
+  const Pieces body{{inputs.SalesPageMemo, TPageSource::SalesPageMemo}};
   Pieces page;
-  AppendFilled(radioUp, {{"$$$TITLE$$$", title}, {"$$$BODY$$$", body}}, page);
-  return Join(page);
+  AppendFilled(radioUp, {{"$$$TITLE$$$", title}, {"$$$BODY$$$", body}, LabelFill(inputs.Encoding)},
+               page);
+  return Join(page, nullptr);
 }
 
 std::string BuildPage(const TPageInputs& inputs) { return BuildPage(inputs, LoadTemplate); }
 
 std::string BuildPage(const TPageInputs& inputs, const TemplateSource& templates) {
+  return BuildPageWithParts(inputs, templates).text;
+}
+
+TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& templates) {
   // The templates are loaded in this order whichever choice is in force, so a missing one
   // always fails at the same place.
   const std::string jsCode = templates("JSCODE");
   const std::string escapedDialog = EscapeDialogText(inputs.DialogText);
-  const Pieces dialog{escapedDialog};
+  const Pieces dialog{{escapedDialog, TPageSource::DialogText}};
   Pieces script;
   AppendFilled(jsCode, {{"$$$DIALOG_TEXT$$$", dialog}}, script);
 
   const std::string secondary = templates("SECONDARY_HTML");
   const std::string radioLow = templates("STEP4_GEN_RADIOLOW");
-  const Pieces newTitle{inputs.NewHTMLTitle};
-  const Pieces newBody{inputs.NewHTMLBody};
+  const Pieces newTitle{{inputs.NewHTMLTitle, TPageSource::NewHTMLTitle}};
+  const Pieces newBody{{inputs.NewHTMLBody, TPageSource::NewHTMLBody}};
   Pieces behindPopup;
   if (inputs.NewHTML) {
-    AppendFilled(radioLow, {{"$$$TITLE$$$", newTitle}, {"$$$BODY$$$", newBody}}, behindPopup);
+    AppendFilled(radioLow,
+                 {{"$$$TITLE$$$", newTitle}, {"$$$BODY$$$", newBody}, LabelFill(inputs.Encoding)},
+                 behindPopup);
   } else {
-    behindPopup.push_back(inputs.CopyOfStep2Html);
+    behindPopup.push_back({inputs.CopyOfStep2Html, TPageSource::CopyOfStep2Html});
   }
-  const Pieces salesBody{inputs.SalesPageMemo};
+  const Pieces salesBody{{inputs.SalesPageMemo, TPageSource::SalesPageMemo}};
   Pieces divisions;
   AppendFilled(secondary,
                {{"$$$Step_2_SALES_PAGE_CODE$$$", salesBody}, {"$$$SECONDARY_PAGE$$$", behindPopup}},
                divisions);
 
   const std::string result = templates("RESULT_TEMPLATE");
-  const Pieces salesTitle{inputs.SalesPageTitle};
+  const Pieces salesTitle{{inputs.SalesPageTitle, TPageSource::SalesPageTitle}};
   Pieces page;
   AppendFilled(result,
                {{"$$$TITLE$$$", salesTitle},
                 {"$$$TOP_JS_PART$$$", script},
-                {"$$$BOTTOM_DIVS_PART$$$", divisions}},
+                {"$$$BOTTOM_DIVS_PART$$$", divisions},
+                LabelFill(inputs.Encoding)},
                page);
-  return Join(page);
+  TBuiltPage built;
+  built.text = Join(page, &built.parts);
+  return built;
 }
 
 }  // namespace valedix

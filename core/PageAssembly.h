@@ -2,13 +2,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Templates.h"
 
 namespace valedix {
 
-// The wizard's inputs, each named after the box that holds it. Texts are single-byte text with
-// CR LF between lines, exactly as the boxes hold them.
+// How a page's text is held as bytes. A page whose text all fits Windows-1252 is written in it,
+// as the templates' "charset=ISO-8859-1" label says (browsers read that label as Windows-1252);
+// any other page is written in UTF-8 and labelled so.
+enum class TTextEncoding { Windows1252, Utf8 };
+
+// What makes a browser read a file as UTF-8 whatever the web server's header or the page's label
+// says: the byte-order mark comes first in the HTML standard's encoding sniffing.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The wizard's inputs, each named after the box that holds it. Texts are bytes in `Encoding`
+// with CR LF between lines, exactly as the boxes hold them.
 struct TPageInputs {
   std::string DialogText;
   std::string SalesPageTitle;
@@ -16,7 +26,31 @@ struct TPageInputs {
   bool NewHTML = false;  // a new page goes behind the pop-up; otherwise the preview does
   std::string NewHTMLTitle;
   std::string NewHTMLBody;
-  std::string CopyOfStep2Html;  // the same-page preview as its box holds it
+  std::string CopyOfStep2Html;                          // the same-page preview as its box holds it
+  TTextEncoding Encoding = TTextEncoding::Windows1252;  // of every text above, and of the result
+};
+
+// Where a stretch of a finished page came from.
+enum class TPageSource {
+  Template,
+  DialogText,
+  SalesPageTitle,
+  SalesPageMemo,
+  NewHTMLTitle,
+  NewHTMLBody,
+  CopyOfStep2Html,
+};
+
+struct TPagePart {
+  size_t begin;  // byte offsets into the page
+  size_t end;
+  TPageSource source;
+};
+
+// A finished page and, in page order, the parts it was put together from.
+struct TBuiltPage {
+  std::string text;
+  std::vector<TPagePart> parts;
 };
 
 // The step-4 preview: the sales page as a document of its own.
@@ -26,6 +60,10 @@ std::string BuildSamePagePreview(const TPageInputs& inputs, const TemplateSource
 // The finished exit pop-up page.
 std::string BuildPage(const TPageInputs& inputs);
 std::string BuildPage(const TPageInputs& inputs, const TemplateSource& templates);
+
+// The same page together with where each of its parts came from, for telling the user which box
+// a fault in the page comes from.
+TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& templates);
 
 // The dialog text as the body of a double-quoted script string that shows exactly what was
 // typed: CR LF and lone LF as \n, lone CR as \r, \ and " escaped, < as \x3C so that nothing

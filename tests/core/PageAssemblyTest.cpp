@@ -254,6 +254,48 @@ TEST(PageAssembly, OtherInputsAndHighBytesGoInUnchanged) {
   EXPECT_NE(page.find("charset=ISO-8859-1"), std::string::npos);
 }
 
+TEST(PageAssembly, Utf8PageSaysSoInEveryLabelAndKeepsItsInputs) {
+  const std::string message = "Price \xE2\x86\x92 \xE2\x9C\x93 \xF0\x9F\x94\xA5";  // → ✓ 🔥
+  const std::string title = "\xD0\xA6\xD0\xB5\xD0\xBD\xD0\xB0";                    // Цена
+  const std::string body = "<p>\xE4\xBB\xB7\xE6\xA0\xBC</p>";                      // 价格
+  for (const bool newPage : {false, true}) {
+    TPageInputs inputs;
+    inputs.Encoding = TTextEncoding::Utf8;
+    inputs.DialogText = message;
+    inputs.SalesPageTitle = title;
+    inputs.SalesPageMemo = body;
+    inputs.NewHTML = newPage;
+    inputs.NewHTMLTitle = title;
+    inputs.NewHTMLBody = body;
+    inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
+    EXPECT_NE(inputs.CopyOfStep2Html.find("charset=UTF-8\""), std::string::npos);
+
+    const TBuiltPage page = BuildPageWithParts(inputs, LoadTemplate);
+    EXPECT_EQ(page.text.find("ISO-8859-1"), std::string::npos) << newPage;
+    size_t labels = 0;
+    for (size_t at = page.text.find("charset=UTF-8\""); at != std::string::npos;
+         at = page.text.find("charset=UTF-8\"", at + 1)) {
+      ++labels;
+    }
+    EXPECT_EQ(labels, 2u) << "the page's own label and that of the page behind the pop-up";
+    EXPECT_NE(page.text.find("<title>" + title + "</title>"), std::string::npos);
+    EXPECT_NE(page.text.find("WAIT -- " + message + " -- "), std::string::npos);
+    EXPECT_NE(page.text.find("<div id=\"MainBody\">\r\n" + body), std::string::npos);
+
+    // The parts cover the page in order, each holding what its box holds.
+    size_t covered = 0;
+    for (const TPagePart& part : page.parts) {
+      EXPECT_EQ(part.begin, covered);
+      covered = part.end;
+      const std::string text = page.text.substr(part.begin, part.end - part.begin);
+      if (part.source == TPageSource::SalesPageMemo) EXPECT_EQ(text, body);
+      if (part.source == TPageSource::SalesPageTitle) EXPECT_EQ(text, title);
+      if (part.source == TPageSource::CopyOfStep2Html) EXPECT_EQ(text, inputs.CopyOfStep2Html);
+    }
+    EXPECT_EQ(covered, page.text.size());
+  }
+}
+
 // For inputs with no "$$$" and a dialog needing no escape, the page is byte for byte the one the
 // search-everything assembly gives, and its length follows the size rule.
 TEST(PageAssembly, MatchesSearchingAssemblyWhenNoInputHoldsATokenMark) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace valedix {
+
+struct THtmlAttribute {
+  std::string name;   // in lower case
+  std::string value;  // character references decoded
+  size_t begin;       // where its name stands in the source
+};
+
+// One node of a parsed page. Offsets are byte offsets into the parsed source.
+struct THtmlNode {
+  enum class Kind { Document, Element, Text, Comment };
+
+  Kind kind = Kind::Document;
+  std::string tag;  // an element's name in lower case, as the parser knows it
+  std::vector<THtmlAttribute> attributes;
+  // Text and comments: their text with character references decoded, as the visitor's browser
+  // holds it. Whitespace-only text is a text node too.
+  std::string text;
+
+  // Where the node's source begins: an element's start tag, a text's first byte, a comment's
+  // "<!--". Empty (nullopt) for what the parser made up: an implied <html>, <head> or <body>, or
+  // a formatting element it reopened.
+  std::optional<size_t> begin;
+  std::optional<size_t> startTagEnd;  // just after an element's start tag, when it has one
+  std::optional<size_t> endTagBegin;  // where an element's own end tag starts, when it has one
+  size_t sourceEnd = 0;               // just after the node's source: its end tag or its text
+
+  size_t parent = 0;  // index into THtmlTree::nodes; the document is its own parent
+  std::vector<size_t> children;
+
+  const THtmlAttribute* Attribute(std::string_view name) const;
+};
+
+// A page parsed the way browsers parse it (the HTML standard's tree construction, by gumbo),
+// with every node's place in the source. Nodes are in document order; the document is node 0.
+struct THtmlTree {
+  std::vector<THtmlNode> nodes;
+
+  const THtmlNode& Document() const { return nodes.front(); }
+  const THtmlNode& Parent(const THtmlNode& node) const { return nodes[node.parent]; }
+  // The first element with this tag in document order, or null.
+  const THtmlNode* FirstElement(std::string_view tag) const;
+  // The text of an element's text children, joined: what a title or script holds.
+  std::string TextOf(const THtmlNode& element) const;
+};
+
+// Parses a whole page. The bytes are read as UTF-8; bytes that are not (a Windows-1252 page's
+// accents) read as U+FFFD without moving any offset, and none of them can change the structure.
+THtmlTree ParseHtml(std::string_view html);
+
+}  // namespace valedix

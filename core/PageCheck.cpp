@@ -1,0 +1,241 @@
+#include "core/PageCheck.h"
+
+#include <array>
+#include <string_view>
+
+namespace valedix {
+namespace {
+
+using Kind = THtmlNode::Kind;
+
+std::string_view BoxName(TPageSource source) {
+  switch (source) {
+    case TPageSource::DialogText: return "The pop-up message";
+    case TPageSource::SalesPageTitle: return "The sales page title";
+    case TPageSource::SalesPageMemo: return "The sales page body";
+    case TPageSource::NewHTMLTitle: return "The new page's title";
+    case TPageSource::NewHTMLBody: return "The new page's body";
+    case TPageSource::CopyOfStep2Html: return "The page behind the pop-up";
+    case TPageSource::Template: break;
+  }
+  return "The page";
+}
+
+std::string Sentence(TPageSource source, std::string_view cause, bool certain = true) {
+  return std::string(BoxName(source)) + " " + std::string(cause) + ", so the exit pop-up " +
+         (certain ? "will not work." : "may not work.");
+}
+
+// Elements that the parser opens again after they were closed too early, and that show their
+// content as they found it: one left open around the pop-up's division does no harm.
+bool IsFormatting(std::string_view tag) {
+  static constexpr std::array<std::string_view, 14> kFormatting{
+      "a",    "b", "big",   "code",   "em",     "font", "i",
+      "nobr", "s", "small", "strike", "strong", "tt",   "u"};
+  for (std::string_view formatting : kFormatting) {
+    if (tag == formatting) return true;
+  }
+  return false;
+}
+
+class TChecker {
+ public:
+  TChecker(const TBuiltPage& page, const THtmlTree& tree) : m_page(page), m_tree(tree) {}
+
+  std::optional<std::string> Check() {
+    const size_t script = FindInTemplate("<script type='text/javascript'>", 0);
+    const size_t handlerScript = FindInTemplate("<SCRIPT LANGUAGE", script);
+    const size_t mainBody = FindInTemplate("<div id=\"MainBody\">", handlerScript);
+    const size_t exitDive = FindInTemplate("<div id='ExitDive'", mainBody);
+    if (exitDive == std::string::npos) return "The page no longer holds the exit pop-up.";
+
+    for (const size_t at : {script, handlerScript}) {
+      const THtmlNode* element = ElementAt(at);
+      if (element == nullptr || element->tag != "script" || !element->endTagBegin ||
+          *element->endTagBegin != FindInTemplate("</", at)) {
+        return Culprit(at, element);
+      }
+    }
+    for (const auto& [at, id] :
+         {std::pair{mainBody, "MainBody"}, std::pair{exitDive, "ExitDive"}}) {
+      const THtmlNode* element = ElementAt(at);
+      if (element == nullptr || element->tag != "div") return Culprit(at, element);
+      for (const THtmlNode& node : m_tree.nodes) {
+        const THtmlAttribute* attribute = node.Attribute("id");
+        if (&node != element && attribute != nullptr && attribute->value == id) {
+          return Sentence(SourceAt(attribute->begin),
+                          "holds an element of its own with the id " + std::string(id));
+        }
+      }
+      if (!StandsInBody(*element) || NoscriptHolding(at) != nullptr) return Culprit(at, element);
+    }
+    const THtmlNode* dive = ElementAt(exitDive);
+    if (dive->endTagBegin) {
+      return Sentence(SourceAt(*dive->endTagBegin), "closes a <div> element that it did not open");
+    }
+    if (const THtmlNode* body = m_tree.FirstElement("body")) {
+      if (const THtmlAttribute* handler = body->Attribute("onbeforeunload")) {
+        return Sentence(SourceAt(handler->begin), "gives the page an onbeforeunload of its own");
+      }
+    }
+    for (const THtmlNode& node : m_tree.nodes) {
+      if (node.kind != Kind::Element || node.tag != "script" || !node.begin ||
+          SourceAt(*node.begin) == TPageSource::Template) {
+        continue;
+      }
+      const std::string text = m_tree.TextOf(node);
+      for (std::string_view name : {"PreventExitPop", "ExitPop", "onbeforeunload"}) {
+        if (text.find(name) != std::string::npos) {
+          return Sentence(SourceAt(*node.begin), "has a script that uses " + std::string(name),
+                          false);
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // The template's own text is looked for in the template's parts alone: nothing typed is ever
+  // taken for it.
+  size_t FindInTemplate(std::string_view text, size_t from) const {
+    if (from == std::string::npos) return from;
+    for (const TPagePart& part : m_page.parts) {
+      if (part.source != TPageSource::Template || part.end <= from) continue;
+      const size_t begin = std::max(part.begin, from);
+      const std::string_view inPart = std::string_view(m_page.text).substr(begin, part.end - begin);
+      const size_t at = inPart.find(text);
+      if (at != std::string_view::npos) return begin + at;
+    }
+    return std::string::npos;
+  }
+
+  TPageSource SourceAt(size_t offset) const {
+    for (const TPagePart& part : m_page.parts) {
+      if (offset >= part.begin && offset < part.end) return part.source;
+    }
+    return TPageSource::Template;
+  }
+
+  const THtmlNode* ElementAt(size_t offset) const {
+    for (const THtmlNode& node : m_tree.nodes) {
+      if (node.kind == Kind::Element && node.begin == offset) return &node;
+    }
+    return nullptr;
+  }
+
+  // The page's divisions must stand in the body itself, or inside formatting elements that the
+  // parser reopened around them; anywhere else they are hidden with what holds them or never
+  // reach the visitor's document.
+  bool StandsInBody(const THtmlNode& element) const {
+    for (const THtmlNode* node = &m_tree.Parent(element); node->kind == Kind::Element;
+         node = &m_tree.Parent(*node)) {
+      if (node->tag == "body" || node->tag == "html") continue;
+      if (!IsFormatting(node->tag)) return false;
+    }
+    return true;
+  }
+
+  // Says what took the template's text at `at` from where it belongs: an element or comment
+  // typed into a box that holds that place (the innermost one that reads what follows as text,
+  // else the outermost), or else the first box that leaves an element open.
+  std::string Culprit(size_t at, const THtmlNode* landmark) const {
+    const THtmlNode* outermost = nullptr;
+    const THtmlNode* reader = NoscriptHolding(at);
+    for (const THtmlNode& node : m_tree.nodes) {
+      if (&node == landmark || !node.begin || *node.begin >= at || node.sourceEnd <= at) continue;
+      if (node.kind == Kind::Text) continue;
+      if (SourceAt(*node.begin) == TPageSource::Template) continue;
+      if (outermost == nullptr) outermost = &node;
+      if (node.kind == Kind::Comment || IsTextReader(node.tag)) reader = &node;
+    }
+    const THtmlNode* holder = reader != nullptr ? reader : outermost;
+    if (holder == nullptr) holder = FirstLeftOpen(at);
+    if (holder == nullptr) {
+      return "The page is no longer built the way the exit pop-up needs, so it will not work.";
+    }
+    const TPageSource source = SourceAt(*holder->begin);
+    if (holder->kind == Kind::Comment) return Sentence(source, "leaves a comment (<!--) open");
+    return Sentence(source, "leaves a <" + holder->tag + "> element open");
+  }
+
+  // Elements whose content the tokenizer reads as text up to their own end tag.
+  static bool IsTextReader(std::string_view tag) {
+    static constexpr std::array<std::string_view, 9> kReaders{"script",  "style",    "textarea",
+                                                              "title",   "xmp",      "iframe",
+                                                              "noembed", "noframes", "plaintext"};
+    for (std::string_view reader : kReaders) {
+      if (tag == reader) return true;
+    }
+    return false;
+  }
+
+  // A visitor's browser runs scripts, and so reads a <noscript> element's content as text up to
+  // "</noscript"; the parser here reads it as markup the way a browser without scripts does. So
+  // a typed <noscript> whose end tag does not come before `at` holds that place too.
+  const THtmlNode* NoscriptHolding(size_t at) const {
+    for (const THtmlNode& node : m_tree.nodes) {
+      if (node.kind != Kind::Element || node.tag != "noscript" || !node.begin ||
+          *node.begin >= at || SourceAt(*node.begin) == TPageSource::Template) {
+        continue;
+      }
+      if (!EndTagBetween("</noscript", *node.startTagEnd, at)) return &node;
+    }
+    return nullptr;
+  }
+
+  bool EndTagBetween(std::string_view endTag, size_t from, size_t to) const {
+    const std::string_view text = std::string_view(m_page.text).substr(from, to - from);
+    for (size_t i = text.find("</"); i != std::string_view::npos; i = text.find("</", i + 1)) {
+      if (text.size() - i < endTag.size() + 1) return false;
+      bool same = true;
+      for (size_t k = 2; k < endTag.size() && same; ++k) {
+        same = (text[i + k] | 0x20) == endTag[k];
+      }
+      const char after = text[i + endTag.size()];
+      if (same && (after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\n' ||
+                   after == '\r' || after == '\f')) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The first element before `at`, other than a formatting one, that a box opens and does not
+  // close before the box's text ends.
+  const THtmlNode* FirstLeftOpen(size_t at) const {
+    for (const THtmlNode& node : m_tree.nodes) {
+      if (node.kind != Kind::Element || !node.begin || *node.begin >= at ||
+          IsFormatting(node.tag)) {
+        continue;
+      }
+      const TPagePart* part = PartAt(*node.begin);
+      if (part == nullptr || part->source == TPageSource::Template) continue;
+      const bool open =
+          node.endTagBegin ? *node.endTagBegin >= part->end : node.sourceEnd > part->end;
+      if (open) return &node;
+    }
+    return nullptr;
+  }
+
+  const TPagePart* PartAt(size_t offset) const {
+    for (const TPagePart& part : m_page.parts) {
+      if (offset >= part.begin && offset < part.end) return &part;
+    }
+    return nullptr;
+  }
+
+  const TBuiltPage& m_page;
+  const THtmlTree& m_tree;
+};
+
+}  // namespace
+
+std::optional<std::string> CheckPage(const TBuiltPage& page) {
+  return CheckPage(page, ParseHtml(page.text));
+}
+
+std::optional<std::string> CheckPage(const TBuiltPage& page, const THtmlTree& tree) {
+  return TChecker(page, tree).Check();
+}
+
+}  // namespace valedix

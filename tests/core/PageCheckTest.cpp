@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "core/PageCheck.h"
+#include "tests/SamePageInputs.h"
+
+namespace valedix {
+namespace {
+
+struct TCase {
+  const char* name;
+  std::string title;
+  std::string body;
+  std::string newTitle;  // a new page goes behind the pop-up when either of these is set
+  std::string newBody;
+  const char* warning;  // null: the page is sound
+};
+
+TPageInputs InputsOf(const TCase& c) {
+  TPageInputs inputs = test::SamePageInputs("Wait!\r\nHalf price", c.title, c.body);
+  inputs.NewHTML = !c.newTitle.empty() || !c.newBody.empty();
+  inputs.NewHTMLTitle = c.newTitle;
+  inputs.NewHTMLBody = c.newBody;
+  return inputs;
+}
+
+std::string Broken(const char* box, const char* cause) {
+  return std::string(box) + " " + cause + ", so the exit pop-up will not work.";
+}
+
+TEST(PageCheck, WarnsOfWhatBreaksThePopUpAndWhereItComesFrom) {
+  const std::string body = "The sales page body";
+  const TCase cases[] = {
+      {"script", "", "<p>Buy</p>\r\n<script>var price = 5;", "", "",
+       "leaves a <script> element open"},
+      {"style", "", "<style>p { color: red }", "", "", "leaves a <style> element open"},
+      {"textarea", "", "<textarea>Your notes", "", "", "leaves a <textarea> element open"},
+      {"title", "", "<title>Offer", "", "", "leaves a <title> element open"},
+      {"xmp", "", "<xmp>", "", "", "leaves a <xmp> element open"},
+      {"iframe", "", "<iframe src=x>", "", "", "leaves a <iframe> element open"},
+      {"noscript", "", "<noscript>", "", "", "leaves a <noscript> element open"},
+      {"plaintext", "", "<plaintext>", "", "", "leaves a <plaintext> element open"},
+      {"comment", "", "<p>Buy</p><!-- old price", "", "", "leaves a comment (<!--) open"},
+      {"table", "", "<table><tr><td>Price", "", "", "leaves a <table> element open"},
+      {"select", "", "<select><option>One", "", "", "leaves a <select> element open"},
+      {"div", "", "<div class=offer><p>Buy", "", "", "leaves a <div> element open"},
+      {"own MainBody", "", "<p id=\"MainBody\">Buy</p>", "", "",
+       "holds an element of its own with the id MainBody"},
+      {"own ExitDive", "", "<div id='ExitDive'></div>", "", "",
+       "holds an element of its own with the id ExitDive"},
+      {"body handler", "", "<body onbeforeunload=\"return null\">", "", "",
+       "gives the page an onbeforeunload of its own"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(CheckPage(BuildPageWithParts(InputsOf(c), LoadTemplate)),
+              Broken(body.c_str(), c.warning))
+        << c.name;
+  }
+}
+
+TEST(PageCheck, NamesTheTitleAndTheNewPageWhenTheyAreTheCause) {
+  const TCase cases[] = {
+      {"title opens a script", "Offer</title><script>", "", "", "",
+       "The sales page title leaves a <script> element open, so the exit pop-up will not work."},
+      {"title opens a comment", "Offer</title><!--", "", "", "",
+       "The sales page title leaves a comment (<!--) open, so the exit pop-up will not work."},
+      {"new page's own MainBody", "", "", "Wait", "<div id=MainBody>",
+       "The new page's body holds an element of its own with the id MainBody, so the exit pop-up "
+       "will not work."},
+      {"new page closes the division", "", "", "Wait", "<p>Stay</p></div><p>Spill</p>",
+       "The new page's body closes a <div> element that it did not open, so the exit pop-up will "
+       "not work."},
+      {"new page's title", "", "", "</title><div id=\"ExitDive\">", "x",
+       "The new page's title holds an element of its own with the id ExitDive, so the exit pop-up "
+       "will not work."},
+      {"script in the new page", "", "", "Wait", "<script>PreventExitPop = true;</script>",
+       "The new page's body has a script that uses PreventExitPop, so the exit pop-up may not "
+       "work."},
+      {"script in the sales page", "", "<script>window.onbeforeunload = null;</script>", "", "",
+       "The sales page body has a script that uses onbeforeunload, so the exit pop-up may not "
+       "work."},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(CheckPage(BuildPageWithParts(InputsOf(c), LoadTemplate)), c.warning) << c.name;
+  }
+}
+
+TEST(PageCheck, SoundPagesAreNotWarned) {
+  const TCase cases[] = {
+      {"empty", "", "", "", "", nullptr},
+      {"script that closes", "", "<script>var s = '<div>'; if (a < b) {}</script>", "", "",
+       nullptr},
+      {"style that closes", "", "<style>p:after { content: '>' }</style>", "", "", nullptr},
+      {"table that closes", "", "<table><tr><td>1<td>2</table>", "", "", nullptr},
+      {"comment that closes", "", "<!-- <div> -->", "", "", nullptr},
+      {"noscript that closes", "", "<noscript><p>Turn on scripts</p></NOSCRIPT >", "", "", nullptr},
+      {"attribute with >", "", "<a title=\"a > b\" href='x>y'>x</a>", "", "", nullptr},
+      {"formatting left open", "", "<b>Half <i>price", "", "", nullptr},
+      {"paragraphs and items left open", "", "<p>One<p>Two<ul><li>a<li>b</ul>", "", "", nullptr},
+      {"markup in the title", "Price > 5 & <b>now</b>", "<p>Buy</p>", "", "", nullptr},
+      {"textarea and select that close", "", "<textarea>x</textarea><select><option>a</select>", "",
+       "", nullptr},
+      {"whole document pasted", "",
+       "<html><head><title>T</title></head><body><p>x</p></body></html>", "", "", nullptr},
+      {"new page left open", "", "<p>Buy</p>", "Wait", "<div><script>var a = 1;", nullptr},
+      {"UTF-8 text", "Цена → ✓", "<p>价格 🔥</p><script>t.textContent = \"→ ✓\";</script>", "", "",
+       nullptr},
+  };
+  for (const TCase& c : cases) {
+    TPageInputs inputs = InputsOf(c);
+    inputs.Encoding = TTextEncoding::Utf8;
+    EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)), std::nullopt) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace valedix
