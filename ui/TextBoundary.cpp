@@ -5,9 +5,6 @@
 #include <bit>
 #include <cstdint>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define VALEDIX_SSE2 1
@@ -23,22 +20,9 @@ namespace {
 constexpr char16_t kParagraphSeparator = 0x2029;
 constexpr char16_t kLineSeparator = 0x2028;
 
-// The most bytes one character can become: "&#1114111;".
-constexpr size_t kMostBytesPerCharacter = 10;
-
-char* AppendReference(char* at, char32_t codePoint) {
-  char digits[8];
-  int count = 0;
-  do {
-    digits[count++] = char('0' + codePoint % 10);
-    codePoint /= 10;
-  } while (codePoint != 0);
-  *at++ = '&';
-  *at++ = '#';
-  while (count > 0) *at++ = digits[--count];
-  *at++ = ';';
-  return at;
-}
+// The most bytes one character can become: a UTF-16 pair becomes four bytes of UTF-8, a single
+// unit at most three.
+constexpr size_t kMostBytesPerCharacter = 4;
 
 // Reads one code point at i and moves i past it; a lone surrogate reads as U+FFFD.
 char32_t NextCodePoint(const char16_t* text, qsizetype size, qsizetype& i) {
@@ -54,7 +38,6 @@ bool IsLineBreak(char16_t unit) {
   return unit == u'\n' || unit == u'\r' || unit == kParagraphSeparator || unit == kLineSeparator;
 }
 
-#ifndef _WIN32
 // Windows-1252 bytes 0x80..0x9F; the five bytes it leaves undefined map to the C1 controls of
 // the same value, as browsers and Windows itself read them, so every byte survives a round trip.
 // Every other byte is the character of the same number.
@@ -79,20 +62,43 @@ constexpr auto kSingleBytes = [] {
   return bytes;
 }();
 
-// The byte of a character above ASCII, or 0 when it takes more than one.
+// The byte of a character above ASCII, or 0 when it has none of its own.
 unsigned SingleByte(char16_t unit) { return unit <= kLastHighControl ? kSingleBytes[unit] : 0; }
+
+// The UTF-8 of a character from U+0080 to U+07FF as two bytes, first byte lowest; 0 otherwise.
+unsigned TwoBytes(char16_t unit) {
+  return unit >= 0x80 && unit < 0x800 ? (0xC0 | unit >> 6) | (0x80 | (unit & 0x3F)) << 8 : 0;
+}
 
 char16_t ByteToUnicode(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
 }
 
+// Appends the bytes of a character that is not a line break; null when the encoding has none.
+template <TTextEncoding kEncoding>
 char* AppendEncoded(char* at, char32_t codePoint) {
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+  if constexpr (kEncoding == TTextEncoding::Windows1252) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+      *at++ = static_cast<char>(codePoint);
+    } else if (codePoint <= kLastHighControl && kHighControlBytes[codePoint] != 0) {
+      *at++ = static_cast<char>(kHighControlBytes[codePoint]);
+    } else {
+      return nullptr;
+    }
+  } else if (codePoint < 0x80) {
     *at++ = static_cast<char>(codePoint);
-  } else if (codePoint <= kLastHighControl && kHighControlBytes[codePoint] != 0) {
-    *at++ = static_cast<char>(kHighControlBytes[codePoint]);
+  } else if (codePoint < 0x800) {
+    *at++ = static_cast<char>(0xC0 | codePoint >> 6);
+    *at++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    *at++ = static_cast<char>(0xE0 | codePoint >> 12);
+    *at++ = static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+    *at++ = static_cast<char>(0x80 | (codePoint & 0x3F));
   } else {
-    at = AppendReference(at, codePoint);
+    *at++ = static_cast<char>(0xF0 | codePoint >> 18);
+    *at++ = static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+    *at++ = static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+    *at++ = static_cast<char>(0x80 | (codePoint & 0x3F));
   }
   return at;
 }
@@ -162,63 +168,15 @@ QString Decode(std::string_view bytes) {
   text.truncate(out - start);
   return text;
 }
-#else
-// Left to AppendEncoded, which asks the system.
-unsigned SingleByte(char16_t) { return 0; }
-
-// The ANSI code page, through the system's own tables. A character without a byte of its own
-// (WideCharToMultiByte would substitute '?' or a look-alike) becomes a character reference.
-char* AppendEncoded(char* at, char32_t codePoint) {
-  wchar_t units[2];
-  int count = 1;
-  if (codePoint >= 0x10000) {
-    units[0] = wchar_t(QChar::highSurrogate(codePoint));
-    units[1] = wchar_t(QChar::lowSurrogate(codePoint));
-    count = 2;
-  } else {
-    units[0] = wchar_t(codePoint);
-  }
-  char bytes[8];
-  BOOL usedDefault = FALSE;
-  const int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, bytes,
-                                          sizeof bytes, nullptr, &usedDefault);
-  if (written == 1 && !usedDefault) {
-    *at++ = bytes[0];
-  } else {
-    at = AppendReference(at, codePoint);
-  }
-  return at;
-}
-
-template <bool kForEditor>
-QString Decode(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-  QString text(size, Qt::Uninitialized);
-  char16_t* const start = reinterpret_cast<char16_t*>(text.data());
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t*>(start),
-                      size);
-  if constexpr (kForEditor) {
-    char16_t* out = start;  // in place: the text only gets shorter
-    for (int i = 0; i < size; ++i) {
-      if (start[i] != u'\r') {
-        *out++ = start[i];
-      } else if (i + 1 == size || start[i + 1] != u'\n') {
-        *out++ = u'\n';
-      }
-    }
-    text.truncate(out - start);
-  }
-  return text;
-}
-#endif
 
 struct TEncoded {
   qsizetype next;  // where the next character starts
   char* at;        // where its bytes go
 };
 
-// Writes the bytes of the character at i: at most kMostBytesPerCharacter.
+// Writes the bytes of the character at i: at most kMostBytesPerCharacter. `at` comes back null
+// when the encoding has no bytes for it.
+template <TTextEncoding kEncoding>
 TEncoded EncodeOne(const char16_t* text, qsizetype size, qsizetype i, char* at) {
   const char16_t unit = text[i];
   if (unit < 0x80 && unit != u'\r' && unit != u'\n') {
@@ -230,19 +188,18 @@ TEncoded EncodeOne(const char16_t* text, qsizetype size, qsizetype i, char* at) 
     *at++ = '\r';
     *at++ = '\n';
   } else {
-    at = AppendEncoded(at, NextCodePoint(text, size, i));
+    at = AppendEncoded<kEncoding>(at, NextCodePoint(text, size, i));
   }
   return {i, at};
 }
 
-}  // namespace
-
-std::string ToCodePage(const QString& text) {
+template <TTextEncoding kEncoding>
+std::optional<std::string> Encode(const QString& text) {
   const auto* units = reinterpret_cast<const char16_t*>(text.constData());
   const qsizetype size = text.size();
   // The result grows a few kilobytes at a time, each piece zeroed just before it is written and so
   // still in the cache, rather than all of it zeroed up front, which would cost as much again as
-  // the conversion. `full` keeps room for a block of sixteen characters, each a reference.
+  // the conversion. `full` keeps room for a block of sixteen characters, each at its longest.
   constexpr size_t kPiece = 8192;
   constexpr size_t kMostPerBlock = 16 + 16 * kMostBytesPerCharacter;
   std::string result;
@@ -275,7 +232,8 @@ std::string ToCodePage(const QString& text) {
     if (i > block) {
       // A pair that ended the last block took the first character of this one.
       while (i < block + 16) {
-        const TEncoded encoded = EncodeOne(units, size, i, at);
+        const TEncoded encoded = EncodeOne<kEncoding>(units, size, i, at);
+        if (encoded.at == nullptr) return std::nullopt;
         i = encoded.next;
         at = encoded.at;
       }
@@ -301,19 +259,21 @@ std::string ToCodePage(const QString& text) {
       const qsizetype p = block + std::countr_zero(mask);
       mask &= mask - 1;
       at += p - i;
-      // The two that typical text is full of, the editor's line break and a character with a
-      // byte of its own, without a branch between them.
+      // The two that typical text is full of, the editor's line break and a character of one
+      // byte in Windows-1252 or two in UTF-8, without a branch between them.
       const char16_t unit = units[p];
       const bool paragraph = unit == kParagraphSeparator;
-      const unsigned single = SingleByte(unit);
-      if (paragraph || single != 0) {
-        const unsigned twoBytes = paragraph ? ('\n' << 8 | '\r') : single;
+      const unsigned common =
+          kEncoding == TTextEncoding::Windows1252 ? SingleByte(unit) : TwoBytes(unit);
+      if (paragraph || common != 0) {
+        const unsigned twoBytes = paragraph ? ('\n' << 8 | '\r') : common;
         at[0] = static_cast<char>(twoBytes);
         at[1] = static_cast<char>(twoBytes >> 8);
-        at += 1 + paragraph;
+        at += kEncoding == TTextEncoding::Windows1252 ? 1 + paragraph : 2;
         i = p + 1;
       } else {
-        const TEncoded encoded = EncodeOne(units, size, p, at);
+        const TEncoded encoded = EncodeOne<kEncoding>(units, size, p, at);
+        if (encoded.at == nullptr) return std::nullopt;
         i = encoded.next;
         at = encoded.at;
         // A pair: its second half is done too.
@@ -332,12 +292,58 @@ std::string ToCodePage(const QString& text) {
       at = grow(at);
       full = result.data() + result.size() - kMostPerBlock;
     }
-    const TEncoded encoded = EncodeOne(units, size, i, at);
+    const TEncoded encoded = EncodeOne<kEncoding>(units, size, i, at);
+    if (encoded.at == nullptr) return std::nullopt;
     i = encoded.next;
     at = encoded.at;
   }
   result.resize(size_t(at - result.data()));
   return result;
+}
+
+// The bytes of UTF-8 as text; for the editor, every CR LF, lone CR and lone LF as one '\n'.
+template <bool kForEditor>
+QString DecodeUtf8(std::string_view bytes) {
+  QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+  if constexpr (kForEditor) {
+    const qsizetype size = text.size();
+    char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = start;  // in place: the text only gets shorter
+    for (qsizetype i = 0; i < size; ++i) {
+      if (start[i] != u'\r') {
+        *out++ = start[i];
+      } else if (i + 1 == size || start[i + 1] != u'\n') {
+        *out++ = u'\n';
+      }
+    }
+    text.truncate(out - start);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> ToWindows1252(const QString& text) {
+  return Encode<TTextEncoding::Windows1252>(text);
+}
+
+std::string ToCodePage(const QString& text) {
+  std::optional<std::string> bytes = ToWindows1252(text);
+  return bytes ? std::move(*bytes) : ToUtf8(text);
+}
+
+std::string ToUtf8(const QString& text) { return *Encode<TTextEncoding::Utf8>(text); }
+
+std::optional<std::string> ToBytes(const QString& text, TTextEncoding encoding) {
+  return encoding == TTextEncoding::Utf8 ? ToUtf8(text) : ToWindows1252(text);
+}
+
+QString FromBytes(std::string_view bytes, TTextEncoding encoding) {
+  return encoding == TTextEncoding::Utf8 ? DecodeUtf8<false>(bytes) : FromCodePage(bytes);
+}
+
+QString FromBytesForEditor(std::string_view bytes, TTextEncoding encoding) {
+  return encoding == TTextEncoding::Utf8 ? DecodeUtf8<true>(bytes) : FromCodePageForEditor(bytes);
 }
 
 QString FromCodePage(std::string_view bytes) { return Decode<false>(bytes); }
