@@ -1,9 +1,11 @@
 // A box's text crossing into bytes and back, against Qt's own Latin-1 conversions of the same text
 // in the same run: those are a plain copy that widens or narrows each character, the least any
-// conversion of this text can cost.
+// conversion of this text can cost. The UTF-8 path, for a page in other languages, against Qt's
+// own UTF-8 conversion of the same text.
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "bench/BenchLabel.h"
@@ -21,6 +23,8 @@ constexpr char16_t kParagraphSeparator = 0x2029;
 struct Texts {
   std::string bytes;   // what the core holds: Windows-1252, CR LF
   QString editorText;  // what a multi-line box holds: one paragraph separator per line break
+  // The same page with some of its lines in Russian, Greek and Chinese, and an emoji or two.
+  QString otherLanguages;
 };
 
 const Texts& SixteenMiB() {
@@ -29,6 +33,11 @@ const Texts& SixteenMiB() {
     t.bytes = SalesPageBody(16 * MiB);
     t.editorText = FromCodePage(t.bytes);
     t.editorText.replace(QLatin1String("\r\n"), QString(QChar(kParagraphSeparator)));
+    t.otherLanguages = t.editorText;
+    t.otherLanguages.replace("Dear friend,", QString::fromUtf8("Дорогой друг,"))
+        .replace("Lifetime updates and no monthly fees", QString::fromUtf8("终身更新，没有月费 🔥"))
+        .replace("Step-by-step videos you can watch in one afternoon",
+                 QString::fromUtf8("Βίντεο βήμα προς βήμα για ένα απόγευμα ✓"));
     return t;
   }();
   return texts;
@@ -38,14 +47,33 @@ void Bytes(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(SixteenMiB().bytes.size()));
 }
 
-void BM_ToCodePage(benchmark::State& state) {
+void BM_ToWindows1252(benchmark::State& state) {
   const QString& text = SixteenMiB().editorText;
   for (auto _ : state) {
-    std::string bytes = ToCodePage(text);
+    std::optional<std::string> bytes = ToWindows1252(text);
+    benchmark::DoNotOptimize(bytes->data());
+  }
+  Bytes(state);
+  state.SetLabel(Label("QString::toLatin1/16MiB", "max_ratio=1.5"));
+}
+
+void BM_ToUtf8(benchmark::State& state) {
+  const QString& text = SixteenMiB().otherLanguages;
+  for (auto _ : state) {
+    std::string bytes = ToUtf8(text);
     benchmark::DoNotOptimize(bytes.data());
   }
   Bytes(state);
-  state.SetLabel(Label("QString::toLatin1/16MiB", "max_ratio=2"));
+  state.SetLabel(Label("QString::toUtf8/16MiB", "max_ratio=2"));
+}
+
+void BM_QtToUtf8(benchmark::State& state) {
+  const QString& text = SixteenMiB().otherLanguages;
+  for (auto _ : state) {
+    QByteArray bytes = text.toUtf8();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  Bytes(state);
 }
 
 void BM_ToLatin1(benchmark::State& state) {
@@ -79,8 +107,10 @@ void BM_FromLatin1(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ToCodePage)->Name("ToCodePage/16MiB")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToWindows1252)->Name("ToWindows1252/16MiB")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToLatin1)->Name("QString::toLatin1/16MiB")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToUtf8)->Name("ToUtf8/16MiB")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtToUtf8)->Name("QString::toUtf8/16MiB")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FromCodePage<FromCodePage>)->Name("FromCodePage/16MiB")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FromCodePage<FromCodePageForEditor>)
     ->Name("FromCodePageForEditor/16MiB")

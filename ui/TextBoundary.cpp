@@ -5,6 +5,9 @@
 #include <bit>
 #include <cstdint>
 
+#ifndef __cpp_lib_string_resize_and_overwrite
+#error "TextBoundary.cpp needs std::string::resize_and_overwrite (C++23; see ui/CMakeLists.txt)"
+#endif
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define VALEDIX_SSE2 1
@@ -197,107 +200,97 @@ template <TTextEncoding kEncoding>
 std::optional<std::string> Encode(const QString& text) {
   const auto* units = reinterpret_cast<const char16_t*>(text.constData());
   const qsizetype size = text.size();
-  // The result grows a few kilobytes at a time, each piece zeroed just before it is written and so
-  // still in the cache, rather than all of it zeroed up front, which would cost as much again as
-  // the conversion. `full` keeps room for a block of sixteen characters, each at its longest.
-  constexpr size_t kPiece = 8192;
+  // Room for the longest the text can become, plus a block's stores past the end, written straight
+  // into the string: zeroing it first, as resize does, would cost a third as much again as the
+  // whole conversion. Pages that are never touched cost nothing.
   constexpr size_t kMostPerBlock = 16 + 16 * kMostBytesPerCharacter;
   std::string result;
-  // Room for a CR before the LF of lines of a few dozen characters, so that a typical text is
-  // never moved.
-  result.reserve(size_t(size) + size_t(size) / 16 + kMostPerBlock);
-  result.resize(std::min(kPiece, size_t(size) + kMostPerBlock));
-  char* at = result.data();
-  char* full = result.data() + result.size() - kMostPerBlock;
-  const auto grow = [&result](char* at) {
-    const size_t used = size_t(at - result.data());
-    result.resize(used + kPiece);
-    return result.data() + used;
-  };
-  qsizetype i = 0;  // the characters before it are written
+  bool fits = true;
+  const size_t most = size_t(size) * (kEncoding == TTextEncoding::Utf8 ? 3 : 2) + kMostPerBlock;
+  result.resize_and_overwrite(most, [&](char* const start, size_t) -> size_t {
+    char* at = start;
+    const auto fail = [&] {
+      fits = false;
+      return size_t(0);
+    };
+    qsizetype i = 0;  // the characters before it are written
 #ifdef VALEDIX_SSE2
-  // Blocks of sixteen characters on a fixed grid, so that where the next block starts never waits
-  // for what this one holds. Each is narrowed and stored whole; then the characters in it that
-  // are not plain ASCII, or are a CR or LF, are written in their places, each followed by the
-  // rest of the block narrowed again. The 32 characters after a block are there to be read.
-  const auto narrow = [units](qsizetype from) {
-    return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from)),
-                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from + 8)));
-  };
-  for (qsizetype block = 0; block + 48 <= size; block += 16) {
-    if (at > full) {
-      at = grow(at);
-      full = result.data() + result.size() - kMostPerBlock;
-    }
-    if (i > block) {
-      // A pair that ended the last block took the first character of this one.
-      while (i < block + 16) {
-        const TEncoded encoded = EncodeOne<kEncoding>(units, size, i, at);
-        if (encoded.at == nullptr) return std::nullopt;
-        i = encoded.next;
-        at = encoded.at;
+    // Blocks of sixteen characters on a fixed grid, so that where the next block starts never waits
+    // for what this one holds. Each is narrowed and stored whole; then the characters in it that
+    // are not plain ASCII, or are a CR or LF, are written in their places, each followed by the
+    // rest of the block narrowed again. The 32 characters after a block are there to be read.
+    const auto narrow = [units](qsizetype from) {
+      return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from)),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from + 8)));
+    };
+    for (qsizetype block = 0; block + 48 <= size; block += 16) {
+      if (i > block) {
+        // A pair that ended the last block took the first character of this one.
+        while (i < block + 16) {
+          const TEncoded encoded = EncodeOne<kEncoding>(units, size, i, at);
+          if (encoded.at == nullptr) return fail();
+          i = encoded.next;
+          at = encoded.at;
+        }
+        continue;
       }
-      continue;
-    }
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + block));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + block + 8));
-    // Exact for every character below 0x100.
-    const __m128i bytes = _mm_packus_epi16(low, high);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
-    // The top bit of each byte: set for a character at or above 0x80, since packus gives 0x80 to
-    // 0xFF for 0x80 to 0x7FFF and packs gives 0x80 for 0x8000 and up; or for a CR or LF.
-    const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
-                                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
-    const __m128i top = _mm_or_si128(bytes, _mm_packs_epi16(low, high));
-    unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(top, lineEnd)));
-    if (mask == 0) {
-      at += 16;
-      i += 16;
-      continue;
-    }
-    do {
-      const qsizetype p = block + std::countr_zero(mask);
-      mask &= mask - 1;
-      at += p - i;
-      // The two that typical text is full of, the editor's line break and a character of one
-      // byte in Windows-1252 or two in UTF-8, without a branch between them.
-      const char16_t unit = units[p];
-      const bool paragraph = unit == kParagraphSeparator;
-      const unsigned common =
-          kEncoding == TTextEncoding::Windows1252 ? SingleByte(unit) : TwoBytes(unit);
-      if (paragraph || common != 0) {
-        const unsigned twoBytes = paragraph ? ('\n' << 8 | '\r') : common;
-        at[0] = static_cast<char>(twoBytes);
-        at[1] = static_cast<char>(twoBytes >> 8);
-        at += kEncoding == TTextEncoding::Windows1252 ? 1 + paragraph : 2;
-        i = p + 1;
-      } else {
-        const TEncoded encoded = EncodeOne<kEncoding>(units, size, p, at);
-        if (encoded.at == nullptr) return std::nullopt;
-        i = encoded.next;
-        at = encoded.at;
-        // A pair: its second half is done too.
-        mask &= ~0u << (i - block);
+      const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + block));
+      const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + block + 8));
+      // Exact for every character below 0x100.
+      const __m128i bytes = _mm_packus_epi16(low, high);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
+      // The top bit of each byte: set for a character at or above 0x80, since packus gives 0x80 to
+      // 0xFF for 0x80 to 0x7FFF and packs gives 0x80 for 0x8000 and up; or for a CR or LF.
+      const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+      const __m128i top = _mm_or_si128(bytes, _mm_packs_epi16(low, high));
+      unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(top, lineEnd)));
+      if (mask == 0) {
+        at += 16;
+        i += 16;
+        continue;
       }
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(at), narrow(i));
-    } while (mask != 0);
-    if (i < block + 16) {
-      at += block + 16 - i;
-      i = block + 16;
+      do {
+        const qsizetype p = block + std::countr_zero(mask);
+        mask &= mask - 1;
+        at += p - i;
+        // The two that typical text is full of, the editor's line break and a character of one
+        // byte in Windows-1252 or two in UTF-8, without a branch between them.
+        const char16_t unit = units[p];
+        const bool paragraph = unit == kParagraphSeparator;
+        const unsigned common =
+            kEncoding == TTextEncoding::Windows1252 ? SingleByte(unit) : TwoBytes(unit);
+        if (paragraph || common != 0) {
+          const unsigned twoBytes = paragraph ? ('\n' << 8 | '\r') : common;
+          at[0] = static_cast<char>(twoBytes);
+          at[1] = static_cast<char>(twoBytes >> 8);
+          at += kEncoding == TTextEncoding::Windows1252 ? 1 + paragraph : 2;
+          i = p + 1;
+        } else {
+          const TEncoded encoded = EncodeOne<kEncoding>(units, size, p, at);
+          if (encoded.at == nullptr) return fail();
+          i = encoded.next;
+          at = encoded.at;
+          // A pair: its second half is done too.
+          mask &= ~0u << (i - block);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), narrow(i));
+      } while (mask != 0);
+      if (i < block + 16) {
+        at += block + 16 - i;
+        i = block + 16;
+      }
     }
-  }
 #endif
-  while (i < size) {
-    if (at > full) {
-      at = grow(at);
-      full = result.data() + result.size() - kMostPerBlock;
+    while (i < size) {
+      const TEncoded encoded = EncodeOne<kEncoding>(units, size, i, at);
+      if (encoded.at == nullptr) return fail();
+      i = encoded.next;
+      at = encoded.at;
     }
-    const TEncoded encoded = EncodeOne<kEncoding>(units, size, i, at);
-    if (encoded.at == nullptr) return std::nullopt;
-    i = encoded.next;
-    at = encoded.at;
-  }
-  result.resize(size_t(at - result.data()));
+    return size_t(at - start);
+  });
+  if (!fits) return std::nullopt;
   return result;
 }
 
