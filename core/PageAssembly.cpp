@@ -104,6 +104,16 @@ std::string EscapeDialogText(std::string_view text) {
   return result;
 }
 
+TPageInputs InUtf8(TPageInputs inputs) {
+  if (inputs.Encoding == TTextEncoding::Utf8) return inputs;
+  for (std::string* text : {&inputs.DialogText, &inputs.SalesPageTitle, &inputs.SalesPageMemo,
+                            &inputs.NewHTMLTitle, &inputs.NewHTMLBody, &inputs.CopyOfStep2Html}) {
+    *text = Windows1252ToUtf8(*text);
+  }
+  inputs.Encoding = TTextEncoding::Utf8;
+  return inputs;
+}
+
 std::string BuildSamePagePreview(const TPageInputs& inputs) {
   return BuildSamePagePreview(inputs, LoadTemplate);
 }

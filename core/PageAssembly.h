@@ -5,17 +5,9 @@
 #include <vector>
 
 #include "core/Templates.h"
+#include "core/TextEncoding.h"
 
 namespace valedix {
-
-// How a page's text is held as bytes. A page whose text all fits Windows-1252 is written in it,
-// as the templates' "charset=ISO-8859-1" label says (browsers read that label as Windows-1252);
-// any other page is written in UTF-8 and labelled so.
-enum class TTextEncoding { Windows1252, Utf8 };
-
-// What makes a browser read a file as UTF-8 whatever the web server's header or the page's label
-// says: the byte-order mark comes first in the HTML standard's encoding sniffing.
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The wizard's inputs, each named after the box that holds it. Texts are bytes in `Encoding`
 // with CR LF between lines, exactly as the boxes hold them.
@@ -29,6 +21,9 @@ struct TPageInputs {
   std::string CopyOfStep2Html;                          // the same-page preview as its box holds it
   TTextEncoding Encoding = TTextEncoding::Windows1252;  // of every text above, and of the result
 };
+
+// The same inputs in UTF-8.
+TPageInputs InUtf8(TPageInputs inputs);
 
 // Where a stretch of a finished page came from.
 enum class TPageSource {

@@ -18,7 +18,7 @@ void TWizard::Start(const TReadInputs& read) {
 
 void TWizard::ShowStep(int step, const TReadInputs& read) {
   if (step < 1 || step > kStepCount) return;
-  std::optional<std::string> preview, page;
+  std::optional<TBuilt> preview, page;
   if (step == 4 && !m_state.NewPageChosen) preview = BuildPreview(read);
   if (step == 5) page = BuildFinishedPage(read);
 
@@ -26,7 +26,10 @@ void TWizard::ShowStep(int step, const TReadInputs& read) {
   m_state.NextEnabled = step < kStepCount;
   m_state.NextCaption = step == 4 ? "Produce >" : "Next >";
   if (preview) Rebuild(m_state.Preview, std::move(*preview));
-  if (page) Rebuild(m_state.FinishedPage, std::move(*page));
+  if (page) {
+    m_state.FinishedPageParts = std::move(page->parts);
+    Rebuild(m_state.FinishedPage, std::move(*page));
+  }
   m_state.Step = step;
 }
 
@@ -53,13 +56,24 @@ TPageInputs TWizard::CompleteInputs(TPageInputs fromBoxes) const {
   return fromBoxes;
 }
 
-std::string TWizard::BuildPreview(const TReadInputs& read) const {
-  return BuildSamePagePreview(read(), m_templates);
+TWizard::TBuilt TWizard::BuildPreview(const TReadInputs& read) const {
+  const TPageInputs inputs = read();
+  return {BuildSamePagePreview(inputs, m_templates), inputs.Encoding, {}};
 }
 
-std::string TWizard::BuildFinishedPage(const TReadInputs& read) {
+TWizard::TBuilt TWizard::BuildFinishedPage(const TReadInputs& read) {
   TPageInputs inputs = read();
   inputs.NewHTML = m_state.NewPageChosen;
+  if (inputs.Encoding != m_state.Preview.Encoding) {
+    // The preview was built from the boxes as they were in step 4, and needs another encoding
+    // than they need now: both go into the page as UTF-8, which holds every character.
+    inputs = InUtf8(std::move(inputs));
+    inputs.CopyOfStep2Html = m_state.Preview.Encoding == TTextEncoding::Windows1252
+                                 ? Windows1252ToUtf8(m_state.Preview.Text)
+                                 : m_state.Preview.Text;
+    TBuiltPage page = BuildPageWithParts(inputs, m_templates);
+    return {std::move(page.text), TTextEncoding::Utf8, std::move(page.parts)};
+  }
   // The preview is lent to the inputs rather than copied: it may be as large as the sales page.
   inputs.CopyOfStep2Html = std::move(m_state.Preview.Text);
   struct GiveBack {
@@ -67,12 +81,15 @@ std::string TWizard::BuildFinishedPage(const TReadInputs& read) {
     std::string& to;
     ~GiveBack() { to = std::move(from); }
   } giveBack{inputs.CopyOfStep2Html, m_state.Preview.Text};
-  return BuildPage(inputs, m_templates);
+  TBuiltPage page = BuildPageWithParts(inputs, m_templates);
+  return {std::move(page.text), inputs.Encoding, std::move(page.parts)};
 }
 
-void TWizard::Rebuild(TBuiltText& built, std::string text) {
-  built.SameAsBefore = built.Builds > 0 && text == built.Text;
-  built.Text = std::move(text);
+void TWizard::Rebuild(TBuiltText& built, TBuilt&& text) {
+  built.SameAsBefore =
+      built.Builds > 0 && text.encoding == built.Encoding && text.text == built.Text;
+  built.Text = std::move(text.text);
+  built.Encoding = text.encoding;
   ++built.Builds;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/PageAssembly.h"
 #include "core/Templates.h"
@@ -20,6 +21,7 @@ inline constexpr int kStepCount = 5;
 // that the window replaces what it shows only when there is something new to show.
 struct TBuiltText {
   std::string Text;
+  TTextEncoding Encoding = TTextEncoding::Windows1252;
   // How many times it has been built; 0 until the first build.
   std::uint64_t Builds = 0;
   // The last build gave the same bytes as the one before it.
@@ -41,8 +43,9 @@ struct TWizardState {
   // chosen. Built from the sales page's title and body whenever the same page is in force on
   // entering step 4 or on being chosen.
   TBuiltText Preview;
-  // The finished page, built on every entry to step 5.
+  // The finished page, built on every entry to step 5, and where each part of it came from.
   TBuiltText FinishedPage;
+  std::vector<TPagePart> FinishedPageParts;
 };
 
 // The wizard's navigation and its step-4 choice. An operation that builds a text asks for the
@@ -73,9 +76,14 @@ class TWizard {
   TPageInputs CompleteInputs(TPageInputs fromBoxes) const;
 
  private:
-  std::string BuildPreview(const TReadInputs& read) const;
-  std::string BuildFinishedPage(const TReadInputs& read);
-  static void Rebuild(TBuiltText& built, std::string text);
+  struct TBuilt {
+    std::string text;
+    TTextEncoding encoding;
+    std::vector<TPagePart> parts;
+  };
+  TBuilt BuildPreview(const TReadInputs& read) const;
+  TBuilt BuildFinishedPage(const TReadInputs& read);
+  static void Rebuild(TBuiltText& built, TBuilt&& text);
 
   TemplateSource m_templates;
   TWizardState m_state;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -30,8 +31,10 @@ namespace {
 const QStringList kSaveFilters = {"HTML documents (*.htm *.html)", "All files (*)"};
 
 // Labels size themselves to their captions; one that wraps keeps its width and grows downwards.
+// A label of fixed size by design sizes itself when its text is set.
 void FitLabels(QWidget* window) {
   for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed) continue;
     if (label->wordWrap()) {
       label->resize(label->width(), label->heightForWidth(label->width()));
     } else {
@@ -111,6 +114,8 @@ TMainForm::TMainForm(QWidget* parent)
     });
   }
 
+  connect(&m_pageCheck, &TPageCheckThread::Checked, this, &TMainForm::ShowPageWarning);
+
   RunGuarded(this, [this] { FormCreate(); });
 }
 
@@ -173,11 +178,11 @@ void TMainForm::FormPaint(const QRegion& dirty) {
 
 TPageInputs TMainForm::ReadInputs() const {
   TPageInputs inputs;
-  inputs.DialogText = ReadBox(*ui->DialogText);
-  inputs.SalesPageTitle = ReadBox(*ui->SalesPageTitle);
-  inputs.SalesPageMemo = ReadBox(*ui->SalesPageMemo);
-  inputs.NewHTMLTitle = ReadBox(*ui->NewHTMLTitle);
-  inputs.NewHTMLBody = ReadBox(*ui->NewHTMLBody);
+  inputs.Encoding = ReadTogether({{BoxText(*ui->DialogText), &inputs.DialogText},
+                                  {BoxText(*ui->SalesPageTitle), &inputs.SalesPageTitle},
+                                  {BoxText(*ui->SalesPageMemo), &inputs.SalesPageMemo},
+                                  {BoxText(*ui->NewHTMLTitle), &inputs.NewHTMLTitle},
+                                  {BoxText(*ui->NewHTMLBody), &inputs.NewHTMLBody}});
   return inputs;
 }
 
@@ -229,14 +234,29 @@ void TMainForm::ShowWizardState() {
   // position stay; the finished page also replaces whatever the user edited in it since.
   if (state.Preview.Builds != m_shownPreviewBuild) {
     m_shownPreviewBuild = state.Preview.Builds;
-    if (!state.Preview.SameAsBefore) WriteBox(*ui->CopyOfStep2Html, state.Preview.Text);
+    if (!state.Preview.SameAsBefore) {
+      WriteBox(*ui->CopyOfStep2Html, state.Preview.Text, state.Preview.Encoding);
+    }
   }
   if (state.FinishedPage.Builds != m_shownPageBuild) {
     m_shownPageBuild = state.FinishedPage.Builds;
     if (!state.FinishedPage.SameAsBefore || ui->UnitedOutput->document()->isModified()) {
-      WriteBox(*ui->UnitedOutput, state.FinishedPage.Text);
+      WriteBox(*ui->UnitedOutput, state.FinishedPage.Text, state.FinishedPage.Encoding);
     }
+    m_pageCheck.Start(state.FinishedPage.Text, state.FinishedPageParts);
   }
+}
+
+void TMainForm::ShowPageWarning(const QString& warning) {
+  // The warning stands above the page, in one line or, when long, two; the page box gives up
+  // that room only while there is something to warn of.
+  QLabel& label = *ui->PageWarning;
+  label.setText(warning);
+  label.resize(label.width(), std::max(22, label.heightForWidth(label.width())));
+  label.setVisible(!warning.isEmpty());
+  QPlainTextEdit& page = *ui->UnitedOutput;
+  const int top = warning.isEmpty() ? label.y() : label.geometry().bottom() + 5;
+  if (page.y() != top) page.setGeometry(page.geometry().adjusted(0, top - page.y(), 0, 0));
 }
 
 // --- Output actions -------------------------------------------------------------------------
@@ -244,7 +264,9 @@ void TMainForm::ShowWizardState() {
 void TMainForm::CopyToClipboard() {
   // Qt takes the clipboard without telling whether it could: a clipboard held by another
   // program is retried and logged inside Qt, never reported here.
-  QGuiApplication::clipboard()->setText(FromCodePage(ReadBox(*ui->UnitedOutput)));
+  // The text with CR LF between its lines, as the saved file has it.
+  QGuiApplication::clipboard()->setText(
+      FromBytes(ToUtf8(BoxText(*ui->UnitedOutput)), TTextEncoding::Utf8));
 }
 
 QFileDialog& TMainForm::SaveHtmDialog() {
@@ -286,7 +308,7 @@ void TMainForm::SaveToFile() {
 
   const QString path = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
   const QString filter = dialog.selectedNameFilter();
-  SaveTextFile(path, ReadBox(*ui->UnitedOutput));
+  SaveTextFile(path, PageFileBytes(BoxText(*ui->UnitedOutput)));
   m_lastSavedPath = path;
   m_lastSavedFilter = filter;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/Wizard.h"
+#include "ui/PageCheckThread.h"
 #include "ui/PanelSkin.h"
 
 namespace Ui {
@@ -53,6 +54,8 @@ class TMainForm : public QWidget {
   void GoNext();
   void ChoosePageBehind();
   void ShowWizardState();
+  // Shows what the page check found in the finished page; an empty warning hides it.
+  void ShowPageWarning(const QString& warning);
   TPageInputs ReadInputs() const;
 
   void CopyToClipboard();
@@ -71,6 +74,7 @@ class TMainForm : public QWidget {
   TPanelSkin m_skin;
   std::unique_ptr<Ui::TMainForm> ui;
   TWizard m_wizard;
+  TPageCheckThread m_pageCheck;
   // What the boxes last got from the wizard, so that a text is set only when it is new.
   std::uint64_t m_shownPreviewBuild = 0;
   std::uint64_t m_shownPageBuild = 0;

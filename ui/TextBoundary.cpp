@@ -320,11 +320,6 @@ std::optional<std::string> ToWindows1252(const QString& text) {
   return Encode<TTextEncoding::Windows1252>(text);
 }
 
-std::string ToCodePage(const QString& text) {
-  std::optional<std::string> bytes = ToWindows1252(text);
-  return bytes ? std::move(*bytes) : ToUtf8(text);
-}
-
 std::string ToUtf8(const QString& text) { return *Encode<TTextEncoding::Utf8>(text); }
 
 std::optional<std::string> ToBytes(const QString& text, TTextEncoding encoding) {

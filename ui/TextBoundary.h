@@ -24,10 +24,6 @@ std::string ToUtf8(const QString& text);
 // One of the two above; in Windows-1252, nothing when a character does not fit.
 std::optional<std::string> ToBytes(const QString& text, TTextEncoding encoding);
 
-// Transitional, until the window reads its boxes in the page's encoding: Windows-1252 when the
-// text fits, else UTF-8.
-std::string ToCodePage(const QString& text);
-
 // Bytes to Qt text, unchanged otherwise: CR LF stays CR LF.
 QString FromCodePage(std::string_view bytes);
 QString FromBytes(std::string_view bytes, TTextEncoding encoding);

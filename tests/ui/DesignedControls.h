@@ -52,6 +52,7 @@ struct MainFormControls {
   QLabel* Label3 = Find<QLabel>(window, "Label3");
   QPushButton* Button2 = Find<QPushButton>(window, "Button2");
   QPlainTextEdit* UnitedOutput = Find<QPlainTextEdit>(window, "UnitedOutput");
+  QLabel* PageWarning = Find<QLabel>(window, "PageWarning");
   QPushButton* Button5 = Find<QPushButton>(window, "Button5");
   QPushButton* BackButton = Find<QPushButton>(window, "BackButton");
   QPushButton* NextButton = Find<QPushButton>(window, "NextButton");

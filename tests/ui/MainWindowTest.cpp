@@ -185,11 +185,22 @@ class MainWindowTest : public test::MainWindowTestBase {
     QVERIFY(!ui->BackButton->isEnabled());
   }
 
+  // Typed text that all fits Windows-1252 goes into the page in it, byte for byte; with a single
+  // character that does not, every box goes in as UTF-8.
+  void TypedInputsBecomeTheFinishedPage_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("windows-1252") << QString::fromUtf8("Caf\u00e9 \u20ac5 \u201cnow\u201d")
+                                  << false;
+    QTest::newRow("utf-8") << QString::fromUtf8("Caf\u00e9 \u20ac5 \u201cnow\u201d \U0001F525")
+                           << true;
+  }
   void TypedInputsBecomeTheFinishedPage() {
+    QFETCH(QString, typed);
+    QFETCH(bool, utf8);
     QTest::keyClicks(ui->DialogText, "Wait!");
     QTest::keyClick(ui->DialogText, Qt::Key_Return);
-    test::TypeText(ui->DialogText,
-                   QString::fromUtf8("Caf\u00e9 \u20ac5 \u201cnow\u201d \U0001F525"));
+    test::TypeText(ui->DialogText, typed);
     ClickNext();
     test::TypeText(ui->SalesPageTitle, QString::fromUtf8("My Offer \u2014 today"));
     ClickNext();
@@ -202,13 +213,40 @@ class MainWindowTest : public test::MainWindowTestBase {
     TPageInputs expected;
     expected.DialogText =
         "Wait!\r\nCaf\xe9 \x80"
-        "5 \x93now\x94 &#128293;";
+        "5 \x93now\x94";
+    if (utf8) expected.DialogText += " ";
     expected.SalesPageTitle = "My Offer \x97 today";
     expected.SalesPageMemo = "<p>Buy</p>\r\n<p>Now</p>";
+    if (utf8) {
+      expected = InUtf8(expected);
+      expected.DialogText += "\xF0\x9F\x94\xA5";
+    }
     expected.CopyOfStep2Html = BuildSamePagePreview(expected);
-    QCOMPARE(ReadBox(*ui->DialogText), expected.DialogText);
-    QCOMPARE(ReadBox(*ui->CopyOfStep2Html), expected.CopyOfStep2Html);
-    QCOMPARE(ReadBox(*ui->UnitedOutput), BuildPage(expected));
+    const TTextEncoding encoding = expected.Encoding;
+    QCOMPARE(ReadBox(*ui->DialogText, encoding), expected.DialogText);
+    QCOMPARE(ReadBox(*ui->CopyOfStep2Html, encoding), expected.CopyOfStep2Html);
+    QCOMPARE(ReadBox(*ui->UnitedOutput, encoding), BuildPage(expected));
+  }
+
+  // The page check runs when step 5 shows the page; its warning stands above the page and goes
+  // once the page is sound again.
+  void WarningNamesWhatBreaksThePopUpUntilItIsMended() {
+    ClickNext(2);
+    QTest::keyClicks(ui->SalesPageMemo, "<p>Buy</p><script>var price = 5;");
+    const QRect pageAlone = ui->UnitedOutput->geometry();
+    ClickNext(2);
+    QTRY_VERIFY(ui->PageWarning->isVisible());
+    QCOMPARE(ui->PageWarning->text(),
+             QString("The sales page body leaves a <script> element open, so the exit pop-up "
+                     "will not work."));
+    QVERIFY(ui->UnitedOutput->geometry().top() > ui->PageWarning->geometry().bottom());
+    QCOMPARE(ui->UnitedOutput->geometry().bottom(), pageAlone.bottom());
+
+    ClickBack(2);
+    QTest::keyClicks(ui->SalesPageMemo, "</script>");
+    ClickNext(2);
+    QTRY_VERIFY(!ui->PageWarning->isVisible());
+    QCOMPARE(ui->UnitedOutput->geometry(), pageAlone);
   }
 
   void NewPageChoiceShowsItsInputsAndFeedsThePage() {
@@ -305,7 +343,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     test::TypeText(ui->UnitedOutput, QString::fromUtf8("\u00e9dit"));
     QTest::mouseClick(ui->Button2, Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(ToCodePage(copied), ReadBox(*ui->UnitedOutput));
+    QCOMPARE(ToWindows1252(copied), ReadBox(*ui->UnitedOutput));
     QVERIFY(copied.endsWith(QString::fromUtf8("</html>\u00e9dit")));
     QVERIFY(copied.contains("\r\n"));
 

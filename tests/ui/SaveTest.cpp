@@ -101,6 +101,40 @@ class SaveTest : public test::MainWindowTestBase {
     QCOMPARE(Entries(m_folder.path()), QStringList{"page.htm"});
   }
 
+  // The file is written in the encoding that the page's own label names, and a page in UTF-8
+  // starts with the byte-order mark, which browsers heed before any label or server header.
+  void SavesInTheEncodingThePageNames_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QByteArray>("file");
+    const QString latin =
+        "<meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">";
+    const QString utf8 = "<meta content=\"text/html; charset=UTF-8\" http-equiv=\"content-type\">";
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QString cafe = QString::fromUtf8("\n<p>caf\u00e9 \u20ac</p>");
+    const QByteArray cafeUtf8 = "\r\n<p>caf\xC3\xA9 \xE2\x82\xAC</p>";
+    QTest::newRow("ISO-8859-1 label")
+        << latin + cafe << latin.toLatin1() + "\r\n<p>caf\xE9 \x80</p>";
+    QTest::newRow("ISO-8859-1 label, an arrow typed in step 5")
+        << latin + cafe + QChar(0x2192) << bom + latin.toLatin1() + cafeUtf8 + "\xE2\x86\x92";
+    QTest::newRow("UTF-8 label") << utf8 + cafe << bom + utf8.toLatin1() + cafeUtf8;
+    QTest::newRow("meta charset, any case")
+        << "<META CharSet='utf8'>" + cafe << bom + "<META CharSet='utf8'>" + cafeUtf8;
+    QTest::newRow("no label") << cafe << QByteArray("\r\n<p>caf\xE9 \x80</p>");
+    QTest::newRow("another encoding's label")
+        << "<meta charset=shift_jis>" + cafe << bom + "<meta charset=shift_jis>" + cafeUtf8;
+    QTest::newRow("a label after the first kilobyte is not read")
+        << QString(1100, 'x') + utf8 + cafe
+        << QByteArray(1100, 'x') + utf8.toLatin1() + "\r\n<p>caf\xE9 \x80</p>";
+  }
+  void SavesInTheEncodingThePageNames() {
+    QFETCH(QString, page);
+    QFETCH(QByteArray, file);
+    ShowPage(page);
+    const QString path = m_folder.filePath("page.htm");
+    SaveAs(path);
+    QCOMPARE(ReadFile(path), file);
+  }
+
   void EmptyBoxGivesAnEmptyFile() {
     ShowPage("");
     SaveAs(m_folder.filePath("empty.htm"));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace valedix {
+
+// How a page's text is held as bytes. A page whose text all fits Windows-1252 is written in it,
+// as the templates' "charset=ISO-8859-1" label says (browsers read that label as Windows-1252);
+// any other page is written in UTF-8 and labelled so.
+enum class TTextEncoding { Windows1252, Utf8 };
+
+// What makes a browser read a file as UTF-8 whatever the web server's header or the page's label
+// says: the byte-order mark comes first in the HTML standard's encoding sniffing.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Windows-1252 bytes as UTF-8. The five bytes that Windows-1252 leaves undefined stand for the
+// C1 controls of the same number, as browsers read them.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// The charset that a page's own label names, as it is written there: that of the first
+// <meta charset> or http-equiv Content-Type label in its first 1024 bytes, where browsers look
+// for it before they parse. Nothing when the page has no label.
+std::optional<std::string> DeclaredCharset(std::string_view page);
+
+// Which of the two encodings a charset label names, by the Encoding standard's labels; nothing
+// for any other.
+std::optional<TTextEncoding> EncodingOfLabel(std::string_view label);
+
+}  // namespace valedix
