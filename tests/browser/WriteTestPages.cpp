@@ -24,6 +24,7 @@ const std::string kTallBlock =
 struct TestPage {
   std::string name;
   TPageInputs inputs;
+  std::string typed;  // for the encoding pages: what was typed into every box, as UTF-8
 };
 
 std::string AllBytesFrom(int first, int last) {
@@ -79,6 +80,56 @@ std::vector<TestPage> MessagePages() {
   return pages;
 }
 
+// The same text typed into every box, each place of the page a browser might read it in: the
+// title, the text of the body, a script string, a style's content, and the pop-up's message.
+std::vector<TestPage> EncodingPages() {
+  struct Typed {
+    std::string name;
+    std::string utf8;
+    TTextEncoding encoding;
+  };
+  const Typed typed[] = {
+      {"Windows-1252",
+       "Caf\xC3\xA9 \xE2\x82\xAC"
+       "5 \xE2\x80\x9Cnow\xE2\x80\x9D \xE2\x80\x94 na\xC3\xAFve",
+       TTextEncoding::Windows1252},
+      {"Latin",
+       "Caf\xC3\xA9 \xE2\x86\x92 \xE2\x9C\x93 \xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       TTextEncoding::Utf8},
+      {"CJK", "\xE4\xBB\xB7\xE6\xA0\xBC \xE3\x81\x94\xE3\x81\x96\xE3\x81\x84 \xED\x95\x9C",
+       TTextEncoding::Utf8},
+      {"Cyrillic",
+       "\xD0\xA6\xD0\xB5\xD0\xBD\xD0\xB0 \xD1\x81\xD0\xB5\xD0\xB3\xD0\xBE\xD0\xB4\xD0\xBD\xD1\x8F",
+       TTextEncoding::Utf8},
+      {"emoji", "Hot \xF0\x9F\x94\xA5 deal \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", TTextEncoding::Utf8},
+  };
+  std::vector<TestPage> pages;
+  for (const Typed& t : typed) {
+    // The Windows-1252 page holds the same characters as bytes of that code page.
+    std::string text = t.utf8;
+    if (t.encoding == TTextEncoding::Windows1252) {
+      text =
+          "Caf\xE9 \x80"
+          "5 \x93now\x94 \x97 na\xEFve";
+      if (Windows1252ToUtf8(text) != t.utf8)
+        throw std::logic_error("the Windows-1252 case is wrong");
+    }
+    const std::string body = "<p id=\"text\">" + text + "</p>\r\n<p id=\"fromScript\"></p>\r\n" +
+                             "<script>document.getElementById(\"fromScript\").textContent = \"" +
+                             text + "\";</script>\r\n<style>#styled::after { content: \"" + text +
+                             "\"; }</style><p id=\"styled\"></p>";
+    TPageInputs inputs;
+    inputs.Encoding = t.encoding;
+    inputs.DialogText = text;
+    inputs.SalesPageTitle = text;
+    inputs.SalesPageMemo = body;
+    inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
+    pages.push_back({t.name, inputs, t.utf8});
+  }
+  return pages;
+}
+
 std::string JsonBytes(const std::string& text) {
   std::string json = "[";
   for (size_t i = 0; i < text.size(); ++i) {
@@ -93,12 +144,18 @@ void WritePages(const std::filesystem::path& folder, const std::string& group,
   for (size_t i = 0; i < pages.size(); ++i) {
     const std::string file = group + "-" + std::to_string(i) + ".htm";
     std::ofstream out(folder / file, std::ios::binary);
+    // As saving writes it: a page in UTF-8 starts with the byte-order mark.
+    if (pages[i].inputs.Encoding == TTextEncoding::Utf8) out << kUtf8ByteOrderMark;
     out << BuildPage(pages[i].inputs);
     if (!out.flush()) throw std::runtime_error("cannot write " + (folder / file).string());
     if (manifest.size() > 1) manifest += ",\n";
     // Names are plain ASCII without quotes or backslashes, so they go into JSON as they are.
     manifest += "{\"group\":\"" + group + "\",\"name\":\"" + pages[i].name + "\",\"file\":\"" +
-                file + "\",\"dialog\":" + JsonBytes(pages[i].inputs.DialogText) + "}";
+                file + "\",\"dialog\":" + JsonBytes(pages[i].inputs.DialogText) +
+                ",\"utf8\":" + (pages[i].inputs.Encoding == TTextEncoding::Utf8 ? "true" : "false");
+    // Typed texts hold no quotes, backslashes or control characters.
+    if (!pages[i].typed.empty()) manifest += ",\"typed\":\"" + pages[i].typed + "\"";
+    manifest += "}";
   }
 }
 
@@ -116,6 +173,7 @@ int main(int argc, char** argv) {
   std::string manifest = "[";
   valedix::WritePages(folder, "flow", valedix::FlowPages(), manifest);
   valedix::WritePages(folder, "message", valedix::MessagePages(), manifest);
+  valedix::WritePages(folder, "encoding", valedix::EncodingPages(), manifest);
   manifest += "]\n";
   std::ofstream(folder / "pages.json", std::ios::binary) << manifest;
   return 0;
