@@ -19,17 +19,23 @@ function decodeWindows1252(bytes) {
   return text;
 }
 
+// Bytes as the text they are in the page's encoding: 'windows-1252' or 'utf-8'. A U+FEFF at the
+// start of them is a typed character, kept as such.
+function decodeAs(bytes, encoding = 'windows-1252') {
+  return encoding === 'utf-8' ? new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes) : decodeWindows1252(bytes);
+}
+
 // What the visitor should read for the typed dialog text: a CR LF pair is one line break, and
 // everything else, lone CR and lone LF included, is as typed.
-function typedAsShown(dialogBytes) {
-  return decodeWindows1252(dialogBytes).replace(/\r\n/g, '\n');
+function typedAsShown(dialogBytes, encoding) {
+  return decodeAs(dialogBytes, encoding).replace(/\r\n/g, '\n');
 }
 
 const kStars = '*'.repeat(53);
 
 // The leave-page message that ExitPop returns for the typed dialog text.
-function exitPopMessage(dialogBytes) {
-  return `${kStars}\n\nWAIT -- ${typedAsShown(dialogBytes)} -- Click CANCEL button Now!\n\n${kStars}`;
+function exitPopMessage(dialogBytes, encoding) {
+  return `${kStars}\n\nWAIT -- ${typedAsShown(dialogBytes, encoding)} -- Click CANCEL button Now!\n\n${kStars}`;
 }
 
-module.exports = { decodeWindows1252, typedAsShown, exitPopMessage };
+module.exports = { decodeWindows1252, decodeAs, typedAsShown, exitPopMessage };

@@ -1,9 +1,11 @@
-// libFuzzer target for BuildPage and the dialog escape: any inputs, the page must keep the
-// invariants of tests/property/PageInvariants.h; a violation aborts with the faults found.
+// libFuzzer target for BuildPage, the dialog escape and the page check: any inputs, in either
+// encoding, the page must keep the invariants of tests/property/PageInvariants.h, and the check
+// must read it through; a violation aborts with the faults found.
 //
 // Input layout (FuzzedDataProvider): the texts DialogText, SalesPageTitle, SalesPageMemo,
 // NewHTMLTitle, NewHTMLBody and CopyOfStep2Html in turn, each ended by a backslash and one
-// other byte (a doubled backslash is one backslash); the choices are read from the last bytes.
+// other byte (a doubled backslash is one backslash); the choices (new page, preview as built,
+// UTF-8) are read from the last bytes.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "core/PageAssembly.h"
+#include "core/PageCheck.h"
 #include "tests/property/PageInvariants.h"
 
 namespace {
@@ -29,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   valedix::TPageInputs inputs;
   inputs.NewHTML = provider.ConsumeBool();
   const bool previewAsBuilt = provider.ConsumeBool();
+  inputs.Encoding =
+      provider.ConsumeBool() ? valedix::TTextEncoding::Utf8 : valedix::TTextEncoding::Windows1252;
   inputs.DialogText = provider.ConsumeRandomLengthString();
   inputs.SalesPageTitle = provider.ConsumeRandomLengthString();
   inputs.SalesPageMemo = provider.ConsumeRandomLengthString();
@@ -42,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!decoded || *decoded != valedix::test::TypedAsShown(inputs.DialogText)) {
     Fail("the escaped dialog text does not read back as typed", escaped);
   }
-  const auto violations = valedix::test::PageViolations(inputs, valedix::BuildPage(inputs));
+  const valedix::TBuiltPage page = valedix::BuildPageWithParts(inputs, valedix::LoadTemplate);
+  const auto violations = valedix::test::PageViolations(inputs, page.text);
   if (!violations.empty()) Fail("page fault", violations.front());
+  // Whatever the page holds, the check reads it through and says something or nothing.
+  (void)valedix::CheckPage(page);
   return 0;
 }

@@ -20,9 +20,15 @@ const std::vector<std::string_view> kTemplateTokens = {"$$$DIALOG_TEXT$$$",
 
 namespace {
 
-// A template cut at its tokens, which stand in it in the order given.
-std::vector<std::string> Cut(const char* name, std::initializer_list<std::string_view> tokens) {
-  const std::string text = LoadTemplate(name);
+// A template cut at its tokens, which stand in it in the order given; in a UTF-8 page its
+// charset label names UTF-8.
+std::vector<std::string> Cut(const char* name, std::initializer_list<std::string_view> tokens,
+                             TTextEncoding encoding = TTextEncoding::Windows1252) {
+  std::string text = LoadTemplate(name);
+  const std::string_view label = "charset=ISO-8859-1";
+  if (encoding == TTextEncoding::Utf8 && text.find(label) != std::string::npos) {
+    text.replace(text.find(label), label.size(), "charset=UTF-8");
+  }
   std::vector<std::string> pieces;
   size_t from = 0;
   for (std::string_view token : tokens) {
@@ -36,17 +42,21 @@ std::vector<std::string> Cut(const char* name, std::initializer_list<std::string
 }
 
 struct TemplatePieces {
-  std::vector<std::string> result =
-      Cut("RESULT_TEMPLATE", {"$$$TITLE$$$", "$$$TOP_JS_PART$$$", "$$$BOTTOM_DIVS_PART$$$"});
+  explicit TemplatePieces(TTextEncoding encoding)
+      : result(Cut("RESULT_TEMPLATE",
+                   {"$$$TITLE$$$", "$$$TOP_JS_PART$$$", "$$$BOTTOM_DIVS_PART$$$"}, encoding)),
+        newPage(Cut("STEP4_GEN_RADIOLOW", {"$$$TITLE$$$", "$$$BODY$$$"}, encoding)) {}
+  std::vector<std::string> result;
   std::vector<std::string> script = Cut("JSCODE", {"$$$DIALOG_TEXT$$$"});
   std::vector<std::string> divisions =
       Cut("SECONDARY_HTML", {"$$$Step_2_SALES_PAGE_CODE$$$", "$$$SECONDARY_PAGE$$$"});
-  std::vector<std::string> newPage = Cut("STEP4_GEN_RADIOLOW", {"$$$TITLE$$$", "$$$BODY$$$"});
+  std::vector<std::string> newPage;
 };
 
-const TemplatePieces& Pieces() {
-  static const TemplatePieces pieces;
-  return pieces;
+const TemplatePieces& Pieces(TTextEncoding encoding) {
+  static const TemplatePieces windows1252(TTextEncoding::Windows1252);
+  static const TemplatePieces utf8(TTextEncoding::Utf8);
+  return encoding == TTextEncoding::Utf8 ? utf8 : windows1252;
 }
 
 std::string Shown(std::string_view bytes) {
@@ -204,7 +214,7 @@ std::optional<std::string> DecodeScriptString(std::string_view body) {
 }
 
 std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_view page) {
-  const TemplatePieces& t = Pieces();
+  const TemplatePieces& t = Pieces(inputs.Encoding);
   std::vector<std::string> violations;
   PageReader reader(page, violations);
 
@@ -254,11 +264,13 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
   }
 
   if (inputs.DialogText.find_first_of(kDialogBytesToEscape) == std::string::npos) {
-    const size_t behind = inputs.NewHTML
-                              ? 213 + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size()
-                              : inputs.CopyOfStep2Html.size();
-    const size_t expected = 920 + inputs.DialogText.size() + inputs.SalesPageTitle.size() +
-                            inputs.SalesPageMemo.size() + behind;
+    // "charset=UTF-8" is five bytes shorter than the label it takes the place of.
+    const size_t shorter = inputs.Encoding == TTextEncoding::Utf8 ? 5 : 0;
+    const size_t behind =
+        inputs.NewHTML ? 213 - shorter + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size()
+                       : inputs.CopyOfStep2Html.size();
+    const size_t expected = 920 - shorter + inputs.DialogText.size() +
+                            inputs.SalesPageTitle.size() + inputs.SalesPageMemo.size() + behind;
     if (page.size() != expected) {
       violations.push_back("the page has " + std::to_string(page.size()) + " bytes, not " +
                            std::to_string(expected));

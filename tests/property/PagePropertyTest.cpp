@@ -51,6 +51,16 @@ TEST(PageProperty, CheckerCatchesBrokenPages) {
   for (const std::string& brokenPage : broken) {
     EXPECT_FALSE(PageViolations(inputs, brokenPage).empty()) << brokenPage;
   }
+
+  // A UTF-8 page that kept the Windows-1252 label.
+  TPageInputs utf8 = inputs;
+  utf8.Encoding = TTextEncoding::Utf8;
+  utf8.SalesPageTitle = "Offer \xE2\x86\x92";
+  utf8.CopyOfStep2Html = BuildSamePagePreview(utf8);
+  std::string page8 = BuildPage(utf8);
+  ASSERT_TRUE(PageViolations(utf8, page8).empty());
+  page8.replace(page8.find("charset=UTF-8"), 13, "charset=ISO-8859-1");
+  EXPECT_FALSE(PageViolations(utf8, page8).empty());
 }
 
 }  // namespace

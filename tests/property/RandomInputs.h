@@ -10,7 +10,8 @@ namespace valedix::test {
 // The seed that the randomized tests start from, so that a failing case can be found again.
 inline constexpr std::uint64_t kPropertySeed = 20261222;
 
-// Random wizard inputs: any byte value in every text, with line ends, quotes, backslashes,
+// Random wizard inputs, for a Windows-1252 page or a UTF-8 one: any byte value in every text, or
+// any UTF-8 character, with line ends, quotes, backslashes,
 // markup that could end a script, and whole or broken template tokens mixed in. The preview is
 // either the real one for these inputs or any text, as a user may have edited it.
 TPageInputs RandomPageInputs(std::mt19937_64& random);

@@ -1,14 +1,14 @@
 'use strict';
 
 // The script part of thousands of random pages (written by WriteScriptCases) taken as the
-// browser takes it: the page read as Windows-1252, each script element cut where the HTML
+// browser takes it: the page read in its encoding (Windows-1252 or UTF-8), each script element cut where the HTML
 // parser ends it, and run by the script engine. ExitPop must return the dialog text as typed.
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const vm = require('node:vm');
-const { decodeWindows1252, exitPopMessage } = require('../browser/typed-text');
+const { decodeAs, exitPopMessage } = require('../browser/typed-text');
 
 function readCases(file) {
   const data = fs.readFileSync(file);
@@ -21,7 +21,14 @@ function readCases(file) {
     at += 4 + size;
     return bytes;
   };
-  while (at < data.length) cases.push({ dialog: field(), title: field(), page: field() });
+  while (at < data.length) {
+    cases.push({
+      dialog: field(),
+      title: field(),
+      page: field(),
+      encoding: field().toString('latin1'),
+    });
+  }
   return cases;
 }
 
@@ -73,13 +80,15 @@ test('random pages: the script runs and ExitPop returns the dialog text as typed
   const cases = readCases(file);
   assert.ok(cases.length >= 1000, `only ${cases.length} cases`);
   const context = windowContext();
-  cases.forEach(({ dialog, title, page }, index) => {
-    const where = `case ${index}`;
-    const [first, second] = pageScripts(decodeWindows1252(page), title.length);
+  const encodings = new Set(cases.map((c) => c.encoding));
+  assert.deepEqual([...encodings].sort(), ['utf-8', 'windows-1252'], 'pages of both encodings');
+  cases.forEach(({ dialog, title, page, encoding }, index) => {
+    const where = `case ${index} (${encoding})`;
+    const [first, second] = pageScripts(decodeAs(page, encoding), decodeAs(title, encoding).length);
     // Each element runs anew in the same window; the first resets the flag and redefines ExitPop.
     new vm.Script(first, { filename: `${where}, first script` }).runInContext(context);
     new vm.Script(second, { filename: `${where}, second script` }).runInContext(context);
     assert.equal(context.onbeforeunload, context.ExitPop, where);
-    assert.equal(context.ExitPop(), exitPopMessage(dialog), where);
+    assert.equal(context.ExitPop(), exitPopMessage(dialog, encoding), where);
   });
 });
