@@ -166,6 +166,74 @@ void RegisterKeystroke(TWindows& w, size_t size) {
       ->Unit(benchmark::kMillisecond);
 }
 
+// Entering step 5 from step 4, as "Produce >" does it, until UnitedOutput has painted the new
+// page: with the page check, which runs beside the painting, and without it. For information,
+// also the time until the check has reported. The sales page body changes between rounds,
+// outside the measurement, so that every entry shows a new page.
+void RegisterEnterStepFive(TWindows& w, size_t size) {
+  const std::string name = SizeName(size);
+  const std::string bodies[2] = {SalesPageBody(size, 0), SalesPageBody(size, 1)};
+  const auto enter = [&w, bodies](benchmark::State& state, bool check, bool untilChecked) {
+    TPageCheckThread& pageCheck = w.form.PageCheck();
+    pageCheck.SetEnabled(check);
+    int reports = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&pageCheck, &TPageCheckThread::Checked, [&reports] { ++reports; });
+    auto* memo = w.form.findChild<QPlainTextEdit*>("SalesPageMemo");
+    auto* output = w.form.findChild<QPlainTextEdit*>("UnitedOutput");
+    auto* next = w.form.findChild<QPushButton*>("NextButton");
+    TPaintCounter counter(output->viewport());
+    int64_t n = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      GoToStep(w.form, 3);
+      WriteBox(*memo, bodies[n++ % 2]);
+      GoToStep(w.form, 4);
+      Settle();
+      const int before = counter.Count(), reportsBefore = reports;
+      state.ResumeTiming();
+      next->click();
+      bool done = WaitForPaint(counter, before);
+      if (untilChecked) {
+        const QDeadlineTimer deadline(20000);
+        while (done && reports == reportsBefore && !deadline.hasExpired()) {
+          QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        done = reports > reportsBefore;
+      }
+      state.PauseTiming();
+      // A check still running goes on outside the measurement.
+      const QDeadlineTimer deadline(20000);
+      while (check && reports == reportsBefore && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+      }
+      state.ResumeTiming();
+      if (!done) {
+        state.SkipWithError("step 5 was not shown, or its page not checked");
+        break;
+      }
+    }
+    QObject::disconnect(counting);
+    pageCheck.SetEnabled(true);
+  };
+  const std::string baseline = "EnterStep5+paint/without_check/" + name;
+  benchmark::RegisterBenchmark(("EnterStep5+paint/with_check/" + name).c_str(),
+                               [enter, baseline](benchmark::State& state) {
+                                 enter(state, true, false);
+                                 state.SetLabel(Label(baseline, "max_ratio=1.25"));
+                               })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(baseline.c_str(), [enter](benchmark::State& state) {
+    enter(state, false, false);
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("EnterStep5+checked/with_check/" + name).c_str(),
+                               [enter, baseline](benchmark::State& state) {
+                                 enter(state, true, true);
+                                 state.SetLabel(Label(baseline));
+                               })
+      ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +261,8 @@ int main(int argc, char** argv) {
         RegisterSetText(windows, 1 * MiB);
         RegisterSetText(windows, 16 * MiB);
         RegisterKeystroke(windows, 1 * MiB);
+        RegisterEnterStepFive(windows, 1 * MiB);
+        RegisterEnterStepFive(windows, 16 * MiB);
         benchmark::RunSpecifiedBenchmarks();
       }
       bareWindow.reset();  // widgets go before the application object

@@ -9,6 +9,7 @@
 #include "bench/SampleText.h"
 #include "bench/WarmHeap.h"
 #include "core/PageAssembly.h"
+#include "core/PageCheck.h"
 
 using namespace valedix;
 using namespace valedix::bench;
@@ -59,6 +60,23 @@ void Register(size_t bodySize, const std::string& sizeName, bool newPage) {
   });
 }
 
+// The page check alone, on the finished page: what the check that step 5 runs beside the
+// painting costs, for information next to building the page.
+void RegisterCheck(size_t bodySize, const std::string& sizeName) {
+  const TBuiltPage page = BuildPageWithParts(Inputs(bodySize, false), LoadTemplate);
+  benchmark::RegisterBenchmark(
+      ("CheckPage/same_page/" + sizeName).c_str(),
+      [page, sizeName](benchmark::State& state) {
+        for (auto _ : state) {
+          auto warning = CheckPage(page);
+          benchmark::DoNotOptimize(warning);
+        }
+        state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(page.text.size()));
+        state.SetLabel(Label("BuildPage/same_page/" + sizeName));
+      })
+      ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +89,8 @@ int main(int argc, char** argv) {
     Register(1 * MiB, "1MiB", newPage);
     Register(16 * MiB, "16MiB", newPage);
   }
+  RegisterCheck(1 * MiB, "1MiB");
+  RegisterCheck(16 * MiB, "16MiB");
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

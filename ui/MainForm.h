@@ -39,6 +39,9 @@ class TMainForm : public QWidget {
   // made at the first save: building it costs as much as the rest of the window's start-up.
   QFileDialog& SaveHtmDialog();
 
+  // The check of the finished page that step 5 runs, whose warning the window shows.
+  TPageCheckThread& PageCheck() { return m_pageCheck; }
+
   // The skin that gives the step panels their look; it lives as long as the window.
   TPanelSkin& Skin() { return m_skin; }
 

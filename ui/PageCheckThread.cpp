@@ -13,6 +13,7 @@ TPageCheckThread::~TPageCheckThread() {
 }
 
 void TPageCheckThread::Start(std::string page, std::vector<TPagePart> parts) {
+  if (!m_enabled) return;
   // Checks that have ended are let go here; one still running goes on, and its report is
   // dropped as out of date.
   std::erase_if(m_threads, [](const auto& thread) { return thread->isFinished(); });

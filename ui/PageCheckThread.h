@@ -26,6 +26,9 @@ class TPageCheckThread : public QObject {
   // Checks the page; only the check started last reports.
   void Start(std::string page, std::vector<TPagePart> parts);
 
+  // Off, Start does nothing: the benchmarks measure the window without the check this way.
+  void SetEnabled(bool enabled) { m_enabled = enabled; }
+
  signals:
   // The warning for the page last started, empty when it is sound. On the window's thread.
   void Checked(const QString& warning);
@@ -35,6 +38,7 @@ class TPageCheckThread : public QObject {
 
   std::vector<std::unique_ptr<QThread>> m_threads;
   std::uint64_t m_started = 0;
+  bool m_enabled = true;
 };
 
 }  // namespace valedix
