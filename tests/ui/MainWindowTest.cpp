@@ -340,11 +340,12 @@ class MainWindowTest : public test::MainWindowTestBase {
   void CopyPutsTheEditedPageOnTheClipboard() {
     ClickNext(4);
     ui->UnitedOutput->moveCursor(QTextCursor::End);
-    test::TypeText(ui->UnitedOutput, QString::fromUtf8("\u00e9dit"));
+    // A character that Windows-1252 lacks reaches the clipboard as typed, too.
+    test::TypeText(ui->UnitedOutput, QString::fromUtf8("\u00e9dit \u2192"));
     QTest::mouseClick(ui->Button2, Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(ToWindows1252(copied), ReadBox(*ui->UnitedOutput));
-    QVERIFY(copied.endsWith(QString::fromUtf8("</html>\u00e9dit")));
+    QCOMPARE(ToUtf8(copied), ReadBox(*ui->UnitedOutput, TTextEncoding::Utf8));
+    QVERIFY(copied.endsWith(QString::fromUtf8("</html>\u00e9dit \u2192")));
     QVERIFY(copied.contains("\r\n"));
 
     ui->UnitedOutput->clear();
