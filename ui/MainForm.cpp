@@ -240,10 +240,11 @@ void TMainForm::ShowWizardState() {
   }
   if (state.FinishedPage.Builds != m_shownPageBuild) {
     m_shownPageBuild = state.FinishedPage.Builds;
+    // Started first, so that the check runs while the box takes the page.
+    m_pageCheck.Start(state.FinishedPage.Text, state.FinishedPageParts);
     if (!state.FinishedPage.SameAsBefore || ui->UnitedOutput->document()->isModified()) {
       WriteBox(*ui->UnitedOutput, state.FinishedPage.Text, state.FinishedPage.Encoding);
     }
-    m_pageCheck.Start(state.FinishedPage.Text, state.FinishedPageParts);
   }
 }
 
