@@ -34,6 +34,7 @@ enum class TPageSource {
   NewHTMLTitle,
   NewHTMLBody,
   CopyOfStep2Html,
+  Edited,  // changed by hand in the finished page's box
 };
 
 struct TPagePart {

@@ -1,5 +1,6 @@
 #include "core/PageCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -16,6 +17,7 @@ std::string_view BoxName(TPageSource source) {
     case TPageSource::NewHTMLTitle: return "The new page's title";
     case TPageSource::NewHTMLBody: return "The new page's body";
     case TPageSource::CopyOfStep2Html: return "The page behind the pop-up";
+    case TPageSource::Edited: return "Your edit of the finished page";
     case TPageSource::Template: break;
   }
   return "The page";
@@ -47,7 +49,14 @@ class TChecker {
     const size_t handlerScript = FindInTemplate("<SCRIPT LANGUAGE", script);
     const size_t mainBody = FindInTemplate("<div id=\"MainBody\">", handlerScript);
     const size_t exitDive = FindInTemplate("<div id='ExitDive'", mainBody);
-    if (exitDive == std::string::npos) return "The page no longer holds the exit pop-up.";
+    if (exitDive == std::string::npos) {
+      for (const TPagePart& part : m_page.parts) {
+        if (part.source == TPageSource::Edited) {
+          return Sentence(TPageSource::Edited, "changes the exit pop-up's own code", false);
+        }
+      }
+      return "The page no longer holds the exit pop-up.";
+    }
 
     for (const size_t at : {script, handlerScript}) {
       const THtmlNode* element = ElementAt(at);
@@ -229,6 +238,46 @@ class TChecker {
 };
 
 }  // namespace
+
+TBuiltPage EditedPage(const TBuiltPage& built, TTextEncoding builtEncoding, std::string edited) {
+  TBuiltPage base;
+  if (builtEncoding == TTextEncoding::Utf8) {
+    base = built;
+  } else {
+    for (const TPagePart& part : built.parts) {
+      const size_t begin = base.text.size();
+      base.text +=
+          Windows1252ToUtf8(std::string_view(built.text).substr(part.begin, part.end - part.begin));
+      base.parts.push_back({begin, base.text.size(), part.source});
+    }
+  }
+  const std::string& before = base.text;
+  const size_t most = std::min(before.size(), edited.size());
+  size_t head = 0;
+  while (head < most && before[head] == edited[head]) ++head;
+  size_t tail = 0;
+  while (tail < most - head &&
+         before[before.size() - 1 - tail] == edited[edited.size() - 1 - tail]) {
+    ++tail;
+  }
+  TBuiltPage page;
+  for (const TPagePart& part : base.parts) {
+    if (part.begin < head)
+      page.parts.push_back({part.begin, std::min(part.end, head), part.source});
+  }
+  if (head + tail < edited.size()) {
+    page.parts.push_back({head, edited.size() - tail, TPageSource::Edited});
+  }
+  const size_t keptFrom = before.size() - tail;  // in the built page
+  for (const TPagePart& part : base.parts) {
+    if (part.end <= keptFrom) continue;
+    const size_t begin = std::max(part.begin, keptFrom);
+    page.parts.push_back({begin - keptFrom + edited.size() - tail,
+                          part.end - keptFrom + edited.size() - tail, part.source});
+  }
+  page.text = std::move(edited);
+  return page;
+}
 
 std::optional<std::string> CheckPage(const TBuiltPage& page) {
   return CheckPage(page, ParseHtml(page.text));

@@ -15,4 +15,9 @@ namespace valedix {
 std::optional<std::string> CheckPage(const TBuiltPage& page);
 std::optional<std::string> CheckPage(const TBuiltPage& page, const THtmlTree& tree);
 
+// The page as the user edited it in its box, with the parts it was built from where they are
+// still as built: everything between the first and the last byte that differ is one Edited part.
+// Both pages are UTF-8, the built one converted from Windows-1252 if it was built in that.
+TBuiltPage EditedPage(const TBuiltPage& built, TTextEncoding builtEncoding, std::string edited);
+
 }  // namespace valedix

@@ -13,6 +13,7 @@
 #include <array>
 #include <limits>
 
+#include "core/PageCheck.h"
 #include "ui/AboutBox.h"
 #include "ui/BoxText.h"
 #include "ui/ErrorDisplay.h"
@@ -115,6 +116,11 @@ TMainForm::TMainForm(QWidget* parent)
   }
 
   connect(&m_pageCheck, &TPageCheckThread::Checked, this, &TMainForm::ShowPageWarning);
+  m_editedPageCheck.setSingleShot(true);
+  m_editedPageCheck.setInterval(400);
+  connect(ui->UnitedOutput, &QPlainTextEdit::textChanged, &m_editedPageCheck,
+          qOverload<>(&QTimer::start));
+  connect(&m_editedPageCheck, &QTimer::timeout, this, &TMainForm::CheckEditedPage);
 
   RunGuarded(this, [this] { FormCreate(); });
 }
@@ -258,6 +264,16 @@ void TMainForm::ShowPageWarning(const QString& warning) {
   QPlainTextEdit& page = *ui->UnitedOutput;
   const int top = warning.isEmpty() ? label.y() : label.geometry().bottom() + 5;
   if (page.y() != top) page.setGeometry(page.geometry().adjusted(0, top - page.y(), 0, 0));
+}
+
+void TMainForm::CheckEditedPage() {
+  // The box is set unmodified whenever the wizard puts a page into it; what is left is the user's.
+  if (!ui->UnitedOutput->document()->isModified()) return;
+  const TWizardState& state = m_wizard.State();
+  const TBuiltPage built{state.FinishedPage.Text, state.FinishedPageParts};
+  TBuiltPage edited =
+      EditedPage(built, state.FinishedPage.Encoding, ToUtf8(BoxText(*ui->UnitedOutput)));
+  m_pageCheck.Start(std::move(edited.text), std::move(edited.parts));
 }
 
 // --- Output actions -------------------------------------------------------------------------

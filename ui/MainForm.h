@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -59,6 +60,8 @@ class TMainForm : public QWidget {
   void ShowWizardState();
   // Shows what the page check found in the finished page; an empty warning hides it.
   void ShowPageWarning(const QString& warning);
+  // Checks the finished page again as the user has edited it in its box.
+  void CheckEditedPage();
   TPageInputs ReadInputs() const;
 
   void CopyToClipboard();
@@ -78,6 +81,7 @@ class TMainForm : public QWidget {
   std::unique_ptr<Ui::TMainForm> ui;
   TWizard m_wizard;
   TPageCheckThread m_pageCheck;
+  QTimer m_editedPageCheck;  // a pause in editing the finished page checks it again
   // What the boxes last got from the wizard, so that a text is set only when it is new.
   std::uint64_t m_shownPreviewBuild = 0;
   std::uint64_t m_shownPageBuild = 0;

@@ -112,5 +112,62 @@ TEST(PageCheck, SoundPagesAreNotWarned) {
   }
 }
 
+// The page as edited in its box is checked again; the parts that the edit left alone keep
+// telling where they came from.
+TEST(PageCheck, EditsOfTheFinishedPageAreCheckedToo) {
+  const auto edit = [](const TBuiltPage& page, std::string_view after, std::string_view insert,
+                       size_t erase = 0) {
+    std::string text = page.text;
+    const size_t at = text.find(after) + after.size();
+    return text.replace(at, erase, insert);
+  };
+  const TBuiltPage sound =
+      BuildPageWithParts(InputsOf({"", "", "<p>Buy</p>", "", "", nullptr}), LoadTemplate);
+  const TBuiltPage broken = BuildPageWithParts(
+      InputsOf({"", "", "<p>Buy</p><script>var a = 1;", "", "", nullptr}), LoadTemplate);
+  const struct {
+    const char* name;
+    const TBuiltPage& built;
+    std::string edited;
+    std::optional<std::string> warning;
+  } cases[] = {
+      {"text added at the end", sound, sound.text + "\r\n<p>More</p>", std::nullopt},
+      {"a script opened by hand", sound, edit(sound, "<p>Buy</p>", "<script>"),
+       "Your edit of the finished page leaves a <script> element open, so the exit pop-up will "
+       "not work."},
+      {"the body's open script closed by hand", broken, edit(broken, "var a = 1;", "</script>"),
+       std::nullopt},
+      {"the pop-up's division renamed", sound, edit(sound, "<div id='Exit", "X", 4),
+       "Your edit of the finished page changes the exit pop-up's own code, so the exit pop-up "
+       "may not work."},
+  };
+  for (const auto& c : cases) {
+    const TBuiltPage page = EditedPage(c.built, TTextEncoding::Windows1252, c.edited);
+    EXPECT_EQ(page.text, c.edited) << c.name;
+    EXPECT_EQ(CheckPage(page), c.warning) << c.name;
+  }
+}
+
+// A page built in Windows-1252 and edited to hold a character it lacks is checked as UTF-8; the
+// parts still cover it in order.
+TEST(PageCheck, EditedPageInUtf8KeepsItsPartsInPlace) {
+  const TBuiltPage built =
+      BuildPageWithParts(InputsOf({"", "Caf\xe9", "<p>\x80 5</p>", "", "", nullptr}), LoadTemplate);
+  std::string edited = Windows1252ToUtf8(built.text);
+  const std::string arrow = "\xE2\x86\x92";
+  edited.insert(edited.find("5</p>"), arrow);
+  const TBuiltPage page = EditedPage(built, TTextEncoding::Windows1252, edited);
+  size_t covered = 0;
+  for (const TPagePart& part : page.parts) {
+    EXPECT_EQ(part.begin, covered);
+    covered = part.end;
+    const std::string text = page.text.substr(part.begin, part.end - part.begin);
+    if (part.source == TPageSource::SalesPageTitle) EXPECT_EQ(text, "Caf\xC3\xA9");
+    if (part.source == TPageSource::Edited) EXPECT_EQ(text, arrow);
+  }
+  EXPECT_EQ(covered, page.text.size());
+  EXPECT_EQ(CheckPage(page), std::nullopt);
+}
+
 }  // namespace
 }  // namespace valedix

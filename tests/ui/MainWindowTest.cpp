@@ -228,19 +228,33 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(ReadBox(*ui->UnitedOutput, encoding), BuildPage(expected));
   }
 
-  // The page check runs when step 5 shows the page; its warning stands above the page and goes
-  // once the page is sound again.
+  // The page check runs when step 5 shows the page and after an edit of it there; its warning
+  // stands above the page and goes once the page is sound again.
   void WarningNamesWhatBreaksThePopUpUntilItIsMended() {
     ClickNext(2);
     QTest::keyClicks(ui->SalesPageMemo, "<p>Buy</p><script>var price = 5;");
     const QRect pageAlone = ui->UnitedOutput->geometry();
     ClickNext(2);
-    QTRY_VERIFY(ui->PageWarning->isVisible());
-    QCOMPARE(ui->PageWarning->text(),
-             QString("The sales page body leaves a <script> element open, so the exit pop-up "
-                     "will not work."));
+    const QString warning =
+        "The sales page body leaves a <script> element open, so the exit pop-up will not work.";
+    QTRY_COMPARE(ui->PageWarning->text(), warning);
+    QVERIFY(ui->PageWarning->isVisible());
     QVERIFY(ui->UnitedOutput->geometry().top() > ui->PageWarning->geometry().bottom());
     QCOMPARE(ui->UnitedOutput->geometry().bottom(), pageAlone.bottom());
+
+    // Mended by hand in the finished page.
+    QTextCursor cursor = ui->UnitedOutput->textCursor();
+    cursor.setPosition(ui->UnitedOutput->toPlainText().indexOf("var price = 5;") + 14);
+    ui->UnitedOutput->setTextCursor(cursor);
+    QTest::keyClicks(ui->UnitedOutput, "</script>");
+    QTRY_VERIFY(!ui->PageWarning->isVisible());
+    QCOMPARE(ui->UnitedOutput->geometry(), pageAlone);
+
+    // Entering step 5 again builds the page anew from the boxes, which are still at fault.
+    ClickBack();
+    ClickNext();
+    QTRY_COMPARE(ui->PageWarning->text(), warning);
+    QVERIFY(ui->PageWarning->isVisible());
 
     ClickBack(2);
     QTest::keyClicks(ui->SalesPageMemo, "</script>");
