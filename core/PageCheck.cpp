@@ -164,7 +164,13 @@ class TChecker {
     }
     const TPageSource source = SourceAt(*holder->begin);
     if (holder->kind == Kind::Comment) return Sentence(source, "leaves a comment (<!--) open");
-    return Sentence(source, "leaves a <" + holder->tag + "> element open");
+    const std::string article =
+        std::string_view("aeiou").find(holder->tag.front()) != std::string_view::npos ? "an" : "a";
+    // A start tag that runs on over the place, its ">" or a quote missing.
+    if (holder->startTagEnd && *holder->startTagEnd > at) {
+      return Sentence(source, "leaves " + article + " <" + holder->tag + "> tag unfinished");
+    }
+    return Sentence(source, "leaves " + article + " <" + holder->tag + "> element open");
   }
 
   // Elements whose content the tokenizer reads as text up to their own end tag.
