@@ -42,7 +42,7 @@ std::vector<TestPage> FlowPages() {
   other.NewHTML = true;
   other.NewHTMLTitle = "Second chance";
   other.NewHTMLBody = "<h1 class=\"NewPageMark\">Here is a better deal</h1>\r\n" + kTallBlock;
-  return {{"same-page", same}, {"new-page", other}};
+  return {{"same-page", same, ""}, {"new-page", other, ""}};
 }
 
 // Dialog texts that a careless escape would break, each on a page of its own.
@@ -75,7 +75,7 @@ std::vector<TestPage> MessagePages() {
   };
   std::vector<TestPage> pages;
   for (const auto& [name, dialog] : dialogs) {
-    pages.push_back({name, test::SamePageInputs(dialog, "Message test", "<p>Sales page</p>")});
+    pages.push_back({name, test::SamePageInputs(dialog, "Message test", "<p>Sales page</p>"), ""});
   }
   return pages;
 }

@@ -288,9 +288,15 @@ TEST(PageAssembly, Utf8PageSaysSoInEveryLabelAndKeepsItsInputs) {
       EXPECT_EQ(part.begin, covered);
       covered = part.end;
       const std::string text = page.text.substr(part.begin, part.end - part.begin);
-      if (part.source == TPageSource::SalesPageMemo) EXPECT_EQ(text, body);
-      if (part.source == TPageSource::SalesPageTitle) EXPECT_EQ(text, title);
-      if (part.source == TPageSource::CopyOfStep2Html) EXPECT_EQ(text, inputs.CopyOfStep2Html);
+      if (part.source == TPageSource::SalesPageMemo) {
+        EXPECT_EQ(text, body);
+      }
+      if (part.source == TPageSource::SalesPageTitle) {
+        EXPECT_EQ(text, title);
+      }
+      if (part.source == TPageSource::CopyOfStep2Html) {
+        EXPECT_EQ(text, inputs.CopyOfStep2Html);
+      }
     }
     EXPECT_EQ(covered, page.text.size());
   }

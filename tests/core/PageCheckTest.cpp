@@ -164,8 +164,12 @@ TEST(PageCheck, EditedPageInUtf8KeepsItsPartsInPlace) {
     EXPECT_EQ(part.begin, covered);
     covered = part.end;
     const std::string text = page.text.substr(part.begin, part.end - part.begin);
-    if (part.source == TPageSource::SalesPageTitle) EXPECT_EQ(text, "Caf\xC3\xA9");
-    if (part.source == TPageSource::Edited) EXPECT_EQ(text, arrow);
+    if (part.source == TPageSource::SalesPageTitle) {
+      EXPECT_EQ(text, "Caf\xC3\xA9");
+    }
+    if (part.source == TPageSource::Edited) {
+      EXPECT_EQ(text, arrow);
+    }
   }
   EXPECT_EQ(covered, page.text.size());
   EXPECT_EQ(CheckPage(page), std::nullopt);

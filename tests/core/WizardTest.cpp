@@ -180,7 +180,11 @@ TEST(Wizard, PreviewOfAnotherEncodingGoesIntoTheFinishedPageAsUtf8) {
   EXPECT_NE(page.Text.find("WAIT -- \xF0\x9F\x94\xA5 --"), std::string::npos);
   EXPECT_EQ(page.Text.find('\xE9'), std::string::npos);
   EXPECT_EQ(wizard.State().Preview.Encoding, TTextEncoding::Windows1252);
-  EXPECT_EQ(wizard.State().Preview.Text, BuildSamePagePreview(TPageInputs{"", "Caf\xe9"}));
+  EXPECT_EQ(wizard.State().Preview.Text, BuildSamePagePreview([] {
+              TPageInputs inputs;
+              inputs.SalesPageTitle = "Caf\xe9";
+              return inputs;
+            }()));
 }
 
 TEST(Wizard, FailedBuildChangesNothing) {
