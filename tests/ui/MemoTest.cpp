@@ -1,0 +1,249 @@
+#include <QClipboard>
+#include <QTextBlock>
+#include <QtTest>
+#include <memory>
+
+#include "ui/Memo.h"
+
+using namespace valedix;
+
+namespace {
+
+const QChar kBreak = QChar::ParagraphSeparator;
+
+// A page body as minified HTML: one line of tags and words, with characters beyond Latin-1 and a
+// long run without a place to break (an inline picture), which the box must break anywhere.
+QString MinifiedLine(qsizetype size) {
+  QString line;
+  for (int k = 0; line.size() < size; ++k) {
+    line += QString::fromUtf8(
+                "<div class=\"offer-%1\"><p>Caf\u00e9 \u201cdeal\u201d \U0001F525 now&nbsp;only "
+                "\u20ac%1</p><a href=\"/buy?id=%1\">Buy</a></div>")
+                .arg(k);
+    if (k % 97 == 5) line += "<img src=\"data:image/png;base64," + QString(3000, u'Q') + "\">";
+  }
+  return line;
+}
+
+// The rows the box shows, each as the text it holds.
+QStringList Rows(QPlainTextEdit& box) {
+  QStringList rows;
+  for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+    box.document()->documentLayout()->blockBoundingRect(block);  // lays the paragraph out
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      rows << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+    }
+  }
+  return rows;
+}
+
+// The text with its line breaks as the document holds them.
+QString Held(QString text) {
+  text.replace("\r\n", QString(kBreak));
+  text.replace(u'\r', kBreak);
+  text.replace(u'\n', kBreak);
+  return text;
+}
+
+}  // namespace
+
+// The place in the box's document of the character at `index` of `held`, the text it holds;
+// places between pieces count once, at the start of the later piece.
+int Place(QPlainTextEdit& box, const QString& held, qsizetype index) {
+  qsizetype consumed = 0;
+  for (QTextBlock block = box.document()->firstBlock();; block = block.next()) {
+    const qsizetype length = block.length() - 1;
+    if (index < consumed + length || !block.next().isValid()) {
+      return block.position() + int(index - consumed);
+    }
+    consumed += length;
+    if (index == consumed && held.mid(consumed, 1) != QString(kBreak)) {
+      return block.next().position();
+    }
+    if (held.mid(consumed, 1) == QString(kBreak)) {
+      if (index == consumed) return block.position() + int(length);
+      ++consumed;
+    }
+  }
+}
+
+class MemoTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The box as the window's design has the sales page's, beside a plain QPlainTextEdit made the
+  // same way, which holds every line as one paragraph.
+  std::unique_ptr<QWidget> m_window;
+  TMemo* m_memo = nullptr;
+  QPlainTextEdit* m_plain = nullptr;
+
+  void Show() {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+  }
+  void PutCaret(qsizetype index) {
+    QTextCursor cursor = m_memo->textCursor();
+    cursor.setPosition(Place(*m_memo, m_memo->RawText(), index));
+    m_memo->setTextCursor(cursor);
+  }
+  // The index in RawText of the first piece after the first, where the line goes on.
+  qsizetype SecondPieceStart() { return m_memo->document()->firstBlock().next().position() - 1; }
+
+ private slots:
+  void init() {
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(700, 650);
+    m_window->setFont(QFont("Arial", 8));
+    m_memo = new TMemo(m_window.get());
+    m_plain = new QPlainTextEdit(m_window.get());
+    for (QPlainTextEdit* box : {static_cast<QPlainTextEdit*>(m_memo), m_plain}) {
+      box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      box->setTabChangesFocus(true);
+    }
+    m_memo->setGeometry(24, 16, 649, 297);
+    m_plain->setGeometry(24, 330, 649, 297);
+  }
+  void cleanup() { m_window.reset(); }
+
+  // Set before the box is first shown, as the wizard fills boxes on panels not shown yet.
+  void WrapsLongLinesAsOneParagraphWould_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one long line") << MinifiedLine(100'000);
+    QTest::newRow("long and short lines, CR LF")
+        << "<html>\r\n" + MinifiedLine(30'000) + "\r\n\r\n<p>short</p>\r\n" + MinifiedLine(20'000);
+    QTest::newRow("a long word only") << QString(40'000, u'x');
+    QTest::newRow("tabs") << MinifiedLine(20'000).replace("<p>", "\t<p>");
+  }
+  void WrapsLongLinesAsOneParagraphWould() {
+    QFETCH(QString, text);
+    m_memo->SetPlainText(text);
+    Show();
+    m_plain->setPlainText(text);
+    QVERIFY(m_memo->blockCount() > m_plain->blockCount());  // held in pieces
+    QCOMPARE(Rows(*m_memo), Rows(*m_plain));
+    QCOMPARE(m_memo->RawText(), Held(text));
+    QVERIFY(!m_memo->document()->isUndoAvailable());
+  }
+
+  // Pasted into the middle of a long line, at its start, over a selection; undone in one step.
+  void PasteReadsBackAsPastedAndUndoesAtOnce_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("pasted");
+    const QString line = MinifiedLine(50'000);
+    QTest::newRow("lines into a long line") << line << 30'000 << 30'000 << "a\r\nb\nc\rd";
+    QTest::newRow("a long line into short ones")
+        << "first\nsecond" << 3 << 3 << "x" + MinifiedLine(60'000) + "\ny";
+    QTest::newRow("over pieces") << line << 5'000 << 45'000 << "new";
+    QTest::newRow("at the start") << line << 0 << 0 << "<!-- -->\n";
+    QTest::newRow("at the end") << line << 50'000 << 50'000 << "\n";
+  }
+  void PasteReadsBackAsPastedAndUndoesAtOnce() {
+    QFETCH(QString, before);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, pasted);
+    Show();
+    m_memo->SetPlainText(before);
+    const QString held = m_memo->RawText();
+    to = std::min<int>(to, held.size());
+    QTextCursor cursor = m_memo->textCursor();
+    cursor.setPosition(Place(*m_memo, held, from));
+    cursor.setPosition(Place(*m_memo, held, to), QTextCursor::KeepAnchor);
+    m_memo->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText(pasted);
+    m_memo->paste();
+
+    const QString expected = held.left(from) + Held(pasted) + held.mid(to);
+    QCOMPARE(m_memo->RawText(), expected);
+    QCOMPARE(Place(*m_memo, expected, from + Held(pasted).size()), m_memo->textCursor().position());
+    m_plain->setPlainText(expected);
+    QCOMPARE(Rows(*m_memo), Rows(*m_plain));
+    m_memo->undo();
+    QCOMPARE(m_memo->RawText(), held);
+  }
+
+  // At the place where one piece of a line ends and the next begins, each key does what it does
+  // anywhere else in a line: the user never sees the pieces.
+  void KeysAtThePlaceBetweenPieces_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("offset");  // where the caret goes, from that place
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("deleted");       // characters gone before the place (< 0: after it)
+    QTest::addColumn<QString>("inserted");  // what the text gains there
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "" << 1 << "";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "" << -1 << "";
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "" << 0 << QString(kBreak);
+    QTest::newRow("Left, then type") << int(Qt::Key_Left) << 0 << "Z" << 0 << "";
+    QTest::newRow("Right, then type") << int(Qt::Key_Right) << -1 << "Z" << 0 << "";
+  }
+  void KeysAtThePlaceBetweenPieces() {
+    QFETCH(int, key);
+    QFETCH(int, offset);
+    QFETCH(QString, typed);
+    QFETCH(int, deleted);
+    QFETCH(QString, inserted);
+    Show();
+    const QString line = MinifiedLine(30'000);
+    m_memo->SetPlainText(line);
+    m_memo->setFocus();
+    const qsizetype at = SecondPieceStart();
+    PutCaret(at + offset);
+    QTest::keyClick(m_memo, Qt::Key(key));
+    QTest::keyClicks(m_memo, typed);
+
+    QString expected = line;
+    if (deleted > 0) expected.remove(at - deleted, deleted);
+    if (deleted < 0) expected.remove(at, -deleted);
+    if (key == Qt::Key_Left) expected.insert(at - 1, typed);
+    if (key == Qt::Key_Right) expected.insert(at, typed);
+    expected.insert(at - std::max(deleted, 0), inserted);
+    QCOMPARE(m_memo->RawText(), expected);
+  }
+
+  // A piece whose characters are all deleted would show as an empty row.
+  void DeletingAWholePieceLeavesNoEmptyRow() {
+    Show();
+    const QString line = MinifiedLine(30'000);
+    m_memo->SetPlainText(line);
+    m_memo->setFocus();
+    const qsizetype at = SecondPieceStart();
+    const QTextBlock second = m_memo->document()->firstBlock().next();
+    const int length = second.length() - 1;
+    QTextCursor cursor(second);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    m_memo->setTextCursor(cursor);
+    QTest::keyClick(m_memo, Qt::Key_Delete);
+    const QString expected = line.left(at) + line.mid(at + length);
+    QCOMPARE(m_memo->RawText(), expected);
+    for (QTextBlock block = m_memo->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+      QVERIFY(block.length() > 1);
+    }
+  }
+
+  void CopyGivesTheLineWithoutBreaks() {
+    Show();
+    const QString text = MinifiedLine(30'000) + "\n<p>end</p>";
+    m_memo->SetPlainText(text);
+    m_memo->selectAll();
+    m_memo->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+  }
+
+  // Short lines stay one paragraph each, as in any QPlainTextEdit.
+  void ShortLinesAreHeldAsTheyAre() {
+    const QString text = "a\r\nb\rc\n\n" + QString(TMemo::kLongLine, u'x');
+    m_memo->SetPlainText(text);
+    QCOMPARE(m_memo->blockCount(), 5);
+    QCOMPARE(m_memo->RawText(), Held(text));
+    QCOMPARE(m_memo->RawText(), m_memo->document()->toRawText());
+  }
+};
+
+QTEST_MAIN(MemoTest)
+#include "MemoTest.moc"
