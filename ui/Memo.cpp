@@ -38,7 +38,20 @@ void ForEachLine(const QString& text, Visit visit) {
 
 }  // namespace
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TMemo::KeepCaretParagraphShaped);
+}
+
+void TMemo::KeepCaretParagraphShaped() {
+  const QTextBlock block = textCursor().block();
+  const int number = block.blockNumber();
+  if (number != m_shapedBlockNumber) {
+    const QTextBlock shaped = document()->findBlockByNumber(m_shapedBlockNumber);
+    if (shaped.isValid()) shaped.layout()->setCacheEnabled(false);
+    m_shapedBlockNumber = number;
+  }
+  block.layout()->setCacheEnabled(true);
+}
 
 qreal TMemo::RowWidth() {
   if (lineWrapMode() != WidgetWidth) return 0;
@@ -92,6 +105,7 @@ void TMemo::SetPlainText(const QString& text) {
   if (!hasLongLine || RowWidth() <= 0) {
     setPlainText(text);
     m_mayHoldPieces = false;
+    KeepCaretParagraphShaped();
     return;
   }
 
@@ -133,6 +147,7 @@ void TMemo::SetPlainText(const QString& text) {
   doc->setUndoRedoEnabled(undo);
   doc->setModified(false);
   m_mayHoldPieces = true;
+  KeepCaretParagraphShaped();
 }
 
 QString TMemo::RawText() const {
@@ -199,6 +214,7 @@ void TMemo::InsertText(const QString& text) {
   cursor.setPosition(caret);
   setTextCursor(cursor);
   ensureCursorVisible();
+  KeepCaretParagraphShaped();
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {

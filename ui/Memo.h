@@ -43,9 +43,14 @@ class TMemo : public QPlainTextEdit {
   qreal RowWidth();
   // Puts `text` at the cursor in place of the selection, as one undo step.
   void InsertText(const QString& text);
+  // Qt frees a paragraph's shaped glyphs after laying it out and shapes the whole paragraph again
+  // at each paint, so a blinking caret reshapes its paragraph twice a second. The caret's
+  // paragraph alone keeps them; it is at most a piece long.
+  void KeepCaretParagraphShaped();
   // A piece left empty by an edit would show as an empty row: it joins its neighbour.
   void JoinEmptyPiece();
 
+  int m_shapedBlockNumber = -1;
   bool m_mayHoldPieces = false;  // false once it is certain that no line is held in pieces
 };
 
