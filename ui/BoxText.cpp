@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "core/Error.h"
+#include "ui/Memo.h"
 #include "ui/TextBoundary.h"
 
 namespace valedix {
@@ -18,7 +19,10 @@ std::string InEncoding(const QString& text, TTextEncoding encoding) {
 
 }  // namespace
 
-QString BoxText(const QPlainTextEdit& box) { return box.document()->toRawText(); }
+QString BoxText(const QPlainTextEdit& box) {
+  if (const auto* memo = qobject_cast<const TMemo*>(&box)) return memo->RawText();
+  return box.document()->toRawText();
+}
 
 QString BoxText(const QLineEdit& box) { return box.text(); }
 
@@ -46,7 +50,11 @@ TTextEncoding ReadTogether(std::initializer_list<std::pair<QString, std::string*
 }
 
 void WriteBox(QPlainTextEdit& box, std::string_view text, TTextEncoding encoding) {
-  box.setPlainText(FromBytesForEditor(text, encoding));
+  if (auto* memo = qobject_cast<TMemo*>(&box)) {
+    memo->SetPlainText(FromBytesForEditor(text, encoding));
+  } else {
+    box.setPlainText(FromBytesForEditor(text, encoding));
+  }
   box.document()->setModified(false);
 }
 

@@ -16,6 +16,7 @@
 #include "core/PageCheck.h"
 #include "ui/AboutBox.h"
 #include "ui/BoxText.h"
+#include "ui/BusyCursor.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/Image.h"
 #include "ui/LinkSettings.h"
@@ -195,18 +196,34 @@ TPageInputs TMainForm::ReadInputs() const {
 // Each operation is shown afterwards even when it failed: the state is then the one before, and
 // showing it puts back a step-4 option that the user clicked but that could not be applied.
 void TMainForm::GoBack() {
-  RunGuarded(this, [this] { m_wizard.GoBack([this] { return ReadInputs(); }); });
-  ShowWizardState();
+  RunGuarded(this, [this] {
+    const TBusyCursor busy;
+    m_wizard.GoBack([this] { return ReadInputs(); });
+  });
+  ShowWizardStateBusy();
 }
 
 void TMainForm::GoNext() {
-  RunGuarded(this, [this] { m_wizard.GoNext([this] { return ReadInputs(); }); });
-  ShowWizardState();
+  RunGuarded(this, [this] {
+    const TBusyCursor busy;
+    m_wizard.GoNext([this] { return ReadInputs(); });
+  });
+  ShowWizardStateBusy();
 }
 
 void TMainForm::ChoosePageBehind() {
   const bool newPage = ui->NewHTML->isChecked();
-  RunGuarded(this, [=, this] { m_wizard.ChooseNewPage(newPage, [this] { return ReadInputs(); }); });
+  RunGuarded(this, [=, this] {
+    const TBusyCursor busy;
+    m_wizard.ChooseNewPage(newPage, [this] { return ReadInputs(); });
+  });
+  ShowWizardStateBusy();
+}
+
+// The wizard's work and the showing of its state each show the busy cursor for their own span, so
+// that it is gone before an error box comes up to wait for the user.
+void TMainForm::ShowWizardStateBusy() {
+  const TBusyCursor busy;
   ShowWizardState();
 }
 
@@ -281,6 +298,7 @@ void TMainForm::CheckEditedPage() {
 void TMainForm::CopyToClipboard() {
   // Qt takes the clipboard without telling whether it could: a clipboard held by another
   // program is retried and logged inside Qt, never reported here.
+  const TBusyCursor busy;
   // The text with CR LF between its lines, as the saved file has it.
   QGuiApplication::clipboard()->setText(
       FromBytes(ToUtf8(BoxText(*ui->UnitedOutput)), TTextEncoding::Utf8));
@@ -325,6 +343,7 @@ void TMainForm::SaveToFile() {
 
   const QString path = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
   const QString filter = dialog.selectedNameFilter();
+  const TBusyCursor busy;
   SaveTextFile(path, PageFileBytes(BoxText(*ui->UnitedOutput)));
   m_lastSavedPath = path;
   m_lastSavedFilter = filter;
@@ -336,6 +355,7 @@ void TMainForm::ClearSalesPage() {
 }
 
 void TMainForm::PasteSalesPage() {
+  const TBusyCursor busy;
   ClearSalesPage();
   ui->SalesPageMemo->paste();
 }

@@ -58,6 +58,7 @@ class TMainForm : public QWidget {
   void GoNext();
   void ChoosePageBehind();
   void ShowWizardState();
+  void ShowWizardStateBusy();
   // Shows what the page check found in the finished page; an empty warning hides it.
   void ShowPageWarning(const QString& warning);
   // Checks the finished page again as the user has edited it in its box.

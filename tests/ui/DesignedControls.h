@@ -9,6 +9,7 @@
 
 #include "ui/ClickLabel.h"
 #include "ui/Image.h"
+#include "ui/Memo.h"
 #include "ui/StepPanel.h"
 
 namespace valedix::test {
@@ -33,25 +34,25 @@ struct MainFormControls {
   QLineEdit* SalesPageTitle = Find<QLineEdit>(window, "SalesPageTitle");
   TStepPanel* Panel1 = Find<TStepPanel>(window, "Panel1");
   QLabel* Label2 = Find<QLabel>(window, "Label2");
-  QPlainTextEdit* DialogText = Find<QPlainTextEdit>(window, "DialogText");
+  TMemo* DialogText = Find<TMemo>(window, "DialogText");
   TStepPanel* Panel4 = Find<TStepPanel>(window, "Panel4");
   QLabel* Label4 = Find<QLabel>(window, "Label4");
   QLabel* Label1 = Find<QLabel>(window, "Label1");
   QLabel* Label6 = Find<QLabel>(window, "Label6");
-  QPlainTextEdit* CopyOfStep2Html = Find<QPlainTextEdit>(window, "CopyOfStep2Html");
+  TMemo* CopyOfStep2Html = Find<TMemo>(window, "CopyOfStep2Html");
   QRadioButton* SameHTML = Find<QRadioButton>(window, "SameHTML");
   QRadioButton* NewHTML = Find<QRadioButton>(window, "NewHTML");
   QLineEdit* NewHTMLTitle = Find<QLineEdit>(window, "NewHTMLTitle");
-  QPlainTextEdit* NewHTMLBody = Find<QPlainTextEdit>(window, "NewHTMLBody");
+  TMemo* NewHTMLBody = Find<TMemo>(window, "NewHTMLBody");
   TStepPanel* Panel3 = Find<TStepPanel>(window, "Panel3");
   QLabel* Label5 = Find<QLabel>(window, "Label5");
-  QPlainTextEdit* SalesPageMemo = Find<QPlainTextEdit>(window, "SalesPageMemo");
+  TMemo* SalesPageMemo = Find<TMemo>(window, "SalesPageMemo");
   QPushButton* Button3 = Find<QPushButton>(window, "Button3");
   QPushButton* Button4 = Find<QPushButton>(window, "Button4");
   TStepPanel* Panel5 = Find<TStepPanel>(window, "Panel5");
   QLabel* Label3 = Find<QLabel>(window, "Label3");
   QPushButton* Button2 = Find<QPushButton>(window, "Button2");
-  QPlainTextEdit* UnitedOutput = Find<QPlainTextEdit>(window, "UnitedOutput");
+  TMemo* UnitedOutput = Find<TMemo>(window, "UnitedOutput");
   QLabel* PageWarning = Find<QLabel>(window, "PageWarning");
   QPushButton* Button5 = Find<QPushButton>(window, "Button5");
   QPushButton* BackButton = Find<QPushButton>(window, "BackButton");

@@ -379,6 +379,40 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string());
   }
 
+  // Minified HTML is one long line; it goes through the wizard as it came and still wraps.
+  void AOneLinePageGoesThroughTheWizardUnchanged() {
+    std::string body;
+    for (int k = 0; body.size() < 200'000; ++k) {
+      body += "<div class=\"o" + std::to_string(k) + "\"><p>Caf\xe9 \x93deal\x94 \x80" +
+              std::to_string(k) + "</p></div>";
+    }
+    ClickNext(2);
+    QGuiApplication::clipboard()->setText(FromCodePage(body));
+    QTest::mouseClick(ui->Button4, Qt::LeftButton);
+    QCOMPARE(ReadBox(*ui->SalesPageMemo), body);
+    ClickNext(2);
+    QVERIFY(ReadBox(*ui->UnitedOutput).find(body) != std::string::npos);
+    QVERIFY(ui->UnitedOutput->horizontalScrollBar()->maximum() == 0);
+  }
+
+  // Filling a box with a big text takes seconds; the cursor says that the program is working.
+  void PasteAndStepChangeShowTheBusyCursor() {
+    QList<int> shapes;
+    const auto record = [&shapes] {
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      shapes << (cursor ? int(cursor->shape()) : -1);
+    };
+    connect(ui->SalesPageMemo, &QPlainTextEdit::textChanged, this, record);
+    connect(ui->UnitedOutput, &QPlainTextEdit::textChanged, this, record);
+    ClickNext(2);
+    QGuiApplication::clipboard()->setText("<p>offer</p>");
+    QTest::mouseClick(ui->Button4, Qt::LeftButton);
+    ClickNext(2);
+    QVERIFY(shapes.size() >= 2);
+    QCOMPARE(shapes, QList<int>(shapes.size(), int(Qt::WaitCursor)));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+  }
+
   void ClearEmptiesTheSalesPage() {
     ClickNext(2);
     QTest::keyClicks(ui->SalesPageMemo, "text");
