@@ -1,7 +1,9 @@
 // The boxes holding big texts, on real widgets: setting a text into UnitedOutput the way the
-// wizard does (TMainForm::SetText) until the box has painted it, and a keystroke in a full
-// SalesPageMemo until it is painted. Next to each, the same on a bare QPlainTextEdit of the same
-// size and font in a window of its own, in the same run.
+// wizard does (WriteBox) until the box has painted it, and a keystroke in a full SalesPageMemo
+// until it is painted, with the page in short lines and as one line, as minified HTML is. Next to
+// each, the same on a bare QPlainTextEdit of the same size and font in a window of its own, in
+// the same run. And the program's CPU time over 5 s at rest, with the caret blinking in a
+// SalesPageMemo that holds the page as one line, next to the same box holding it in short lines.
 //
 // "Painted" means the box's viewport has received its paint event and the event loop has finished
 // that round: the paint comes through Qt's own update path, not forced, so a box that asked for
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -62,6 +65,12 @@ void Settle() {
 
 std::string SizeName(size_t size) {
   return size >= MiB ? std::to_string(size / MiB) + "MiB" : std::to_string(size / KiB) + "KiB";
+}
+
+// The page as minified HTML has it: one line, its line breaks left out.
+std::string OneLine(std::string text) {
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+  return text;
 }
 
 // A keystroke that keeps the text as it was every second time: a letter, then Backspace.
@@ -127,9 +136,12 @@ void RegisterSetText(TWindows& w, size_t size) {
       ->Unit(benchmark::kMillisecond);
 }
 
-void RegisterKeystroke(TWindows& w, size_t size) {
-  const std::string name = SizeName(size);
-  const std::string text = SalesPageBody(size);
+enum class TShape { ShortLines, OneLine };
+
+void RegisterKeystroke(TWindows& w, size_t size, TShape shape = TShape::ShortLines) {
+  const std::string name = SizeName(size) + (shape == TShape::OneLine ? "_one_line" : "");
+  const std::string text =
+      shape == TShape::OneLine ? OneLine(SalesPageBody(size)) : SalesPageBody(size);
   const QString editorText = FromCodePageForEditor(text);
 
   // Types into the box with the caret at the end, where a paste leaves it.
@@ -234,6 +246,67 @@ void RegisterEnterStepFive(TWindows& w, size_t size) {
       ->Unit(benchmark::kMillisecond);
 }
 
+double ProcessCpuMs() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The program at rest for 5 s, the caret blinking at the end of the page in SalesPageMemo; the
+// time is the process's CPU time in that span. The same page in short lines is the baseline.
+void RegisterIdle(TWindows& w, size_t size) {
+  const std::string name = SizeName(size);
+  const std::string texts[2] = {OneLine(SalesPageBody(size)), SalesPageBody(size)};
+  const auto idle = [&w](benchmark::State& state, const std::string& text) {
+    GoToStep(w.form, 3);
+    auto* box = w.form.findChild<QPlainTextEdit*>("SalesPageMemo");
+    if (ReadBox(*box) != text) WriteBox(*box, text);
+    w.form.activateWindow();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    Settle();
+    TPaintCounter counter(box->viewport());
+    for (auto _ : state) {
+      const int before = counter.Count();
+      const double started = ProcessCpuMs();
+      QEventLoop rest;
+      QTimer::singleShot(5000, &rest, &QEventLoop::quit);
+      rest.exec();
+      state.SetIterationTime((ProcessCpuMs() - started) / 1e3);
+      // A caret that does not blink would make any box look quiet.
+      if (counter.Count() - before < 5) {
+        state.SkipWithError("the caret did not blink");
+        break;
+      }
+    }
+  };
+  benchmark::RegisterBenchmark(
+      ("IdleCpu/SalesPageMemo/" + name + "_one_line").c_str(),
+      [idle, texts, name](benchmark::State& state) {
+        idle(state, texts[0]);
+        state.SetLabel(Label("IdleCpu/SalesPageMemo/" + name + "_short_lines", "max_ratio=1.5"));
+      })
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  // Google Benchmark names a run after its settings too; the baseline is found by that name.
+  const std::string runSettings = "/iterations:1/manual_time";
+  const std::string baseline = "IdleCpu/SalesPageMemo/" + name + "_short_lines";
+  benchmark::RegisterBenchmark(("IdleCpu/SalesPageMemo/" + name + "_one_line").c_str(),
+                               [=](benchmark::State& state) {
+                                 idle(state, texts[0]);
+                                 state.SetLabel(Label(baseline + runSettings, "max_ratio=1.5"));
+                               })
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(baseline.c_str(),
+                               [=](benchmark::State& state) { idle(state, texts[1]); })
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,6 +336,10 @@ int main(int argc, char** argv) {
         RegisterKeystroke(windows, 1 * MiB);
         RegisterEnterStepFive(windows, 1 * MiB);
         RegisterEnterStepFive(windows, 16 * MiB);
+        RegisterKeystroke(windows, 1 * MiB, TShape::OneLine);
+        RegisterKeystroke(windows, 4 * MiB, TShape::OneLine);
+        RegisterIdle(windows, 1 * MiB);
+        RegisterIdle(windows, 4 * MiB);
         benchmark::RunSpecifiedBenchmarks();
       }
       bareWindow.reset();  // widgets go before the application object
