@@ -223,13 +223,13 @@ int main(int argc, char** argv) {
   const double vMs = Median(ms[0]), bMs = Median(ms[1]), tMs = Median(ms[2]);
   const double vMb = Median(mb[0]), bMb = Median(mb[1]), tMb = Median(mb[2]);
   std::printf(
-      "median first paint on %s: Valedix %.1f ms, BareQt %.1f ms (%.2f times), BareQtText %.1f "
+      "median first paint on %s: Valedix %.1f ms, BareQtText %.1f ms (%.2f times), BareQt %.1f "
       "ms (%.2f times)\n",
-      std::getenv("QT_QPA_PLATFORM"), vMs, bMs, vMs / bMs, tMs, vMs / tMs);
+      std::getenv("QT_QPA_PLATFORM"), vMs, tMs, vMs / tMs, bMs, vMs / bMs);
   std::printf(
-      "median peak memory: Valedix %.1f MB, BareQt %.1f MB (%+.1f MB), BareQtText %.1f MB "
+      "median peak memory: Valedix %.1f MB, BareQtText %.1f MB (%+.1f MB), BareQt %.1f MB "
       "(%+.1f MB)\n",
-      vMb, bMb, vMb - bMb, tMb, vMb - tMb);
+      vMb, tMb, vMb - tMb, bMb, vMb - bMb);
   std::printf(
       "pictures decoded: %d after the first paint, %d after more paints and the About box\n",
       decodedFirst, decodedLater);
@@ -238,15 +238,21 @@ int main(int argc, char** argv) {
     const size_t n = size_t(runs);
     const std::string paint = family + "/first_paint/", memory = family + "/peak_memory/",
                       decoded = family + "/pictures_decoded/";
+    // The baseline is the bare window with a line of text: the empty one never starts the font
+    // machinery that any window with text needs. An X server leaves less room than the offscreen
+    // platform, where the program's own work weighs more against the bare start.
+    const bool onX = std::string(std::getenv("QT_QPA_PLATFORM")).starts_with("xcb");
+    const std::string maxRatio = onX ? "1.2" : "1.35";
     WriteJson(
         json,
         {
-            {paint + "Valedix", vMs, "ms", "baseline=" + paint + "BareQt max_ratio=1.3", n},
-            {paint + "Valedix_vs_text", vMs, "ms", "baseline=" + paint + "BareQtText", n},
+            {paint + "Valedix", vMs, "ms", "baseline=" + paint + "BareQtText max_ratio=" + maxRatio,
+             n},
+            {paint + "Valedix_vs_empty", vMs, "ms", "baseline=" + paint + "BareQt", n},
             {paint + "BareQt", bMs, "ms", "", n},
             {paint + "BareQtText", tMs, "ms", "", n},
-            {memory + "Valedix", vMb, "MB", "baseline=" + memory + "BareQt max_extra_mb=15", n},
-            {memory + "Valedix_vs_text", vMb, "MB", "baseline=" + memory + "BareQtText", n},
+            {memory + "Valedix", vMb, "MB", "baseline=" + memory + "BareQtText max_extra_mb=5", n},
+            {memory + "Valedix_vs_empty", vMb, "MB", "baseline=" + memory + "BareQt", n},
             {memory + "BareQt", bMb, "MB", "", n},
             {memory + "BareQtText", tMb, "MB", "", n},
             // Banner and BGImage: the main window's two pictures.
