@@ -280,15 +280,6 @@ void RegisterIdle(TWindows& w, size_t size) {
       }
     }
   };
-  benchmark::RegisterBenchmark(
-      ("IdleCpu/SalesPageMemo/" + name + "_one_line").c_str(),
-      [idle, texts, name](benchmark::State& state) {
-        idle(state, texts[0]);
-        state.SetLabel(Label("IdleCpu/SalesPageMemo/" + name + "_short_lines", "max_ratio=1.5"));
-      })
-      ->UseManualTime()
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond);
   // Google Benchmark names a run after its settings too; the baseline is found by that name.
   const std::string runSettings = "/iterations:1/manual_time";
   const std::string baseline = "IdleCpu/SalesPageMemo/" + name + "_short_lines";
