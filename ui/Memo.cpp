@@ -16,6 +16,10 @@ constexpr int kContinuesLine = QTextFormat::UserProperty + 0x716;
 // was broken as it is in the whole line (a break looks ahead over the spaces that follow it).
 constexpr qsizetype kLookahead = 256;
 
+// The part of a line laid out to find the next cut: enough for the rows up to the first that
+// starts kPieceLength in, and the look-ahead after it. Laying out less of the line costs less.
+constexpr qsizetype kWindow = TMemo::kPieceLength + 4 * kLookahead;
+
 bool IsPiece(const QTextBlock& block) {
   return block.isValid() && block.blockFormat().boolProperty(kContinuesLine);
 }
@@ -75,13 +79,13 @@ QList<qsizetype> TMemo::PieceStarts(QStringView line) {
   while (line.size() - from > kLongLine) {
     // Rows are broken greedily, each from its own start: a row that starts in this window starts
     // there in the whole line too, and a piece that begins with it wraps as the line does.
-    QTextLayout layout(line.mid(from, kLongLine).toString(), font);
+    QTextLayout layout(line.mid(from, kWindow).toString(), font);
     layout.setTextOption(option);
     qsizetype cut = 0;
     layout.beginLayout();
     for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
       if (row.textStart() >= kPieceLength) {
-        if (row.textStart() <= kLongLine - kLookahead) cut = row.textStart();
+        if (row.textStart() <= kWindow - kLookahead) cut = row.textStart();
         break;
       }
       row.setLineWidth(width);
@@ -89,7 +93,7 @@ QList<qsizetype> TMemo::PieceStarts(QStringView line) {
     layout.endLayout();
     if (cut == 0) {
       // Rows as long as the window: cut anyway, though not inside a character.
-      cut = kLongLine;
+      cut = kWindow;
       if (line[from + cut - 1].isHighSurrogate()) --cut;
     }
     from += cut;
