@@ -383,7 +383,9 @@ class MainWindowTest : public test::MainWindowTestBase {
   void AOneLinePageGoesThroughTheWizardUnchanged() {
     std::string body;
     for (int k = 0; body.size() < 200'000; ++k) {
-      body += "<div class=\"o" + std::to_string(k) + "\"><p>Caf\xe9 \x93deal\x94 \x80" +
+      body += "<div class=\"o" + std::to_string(k) +
+              "\"><p>Caf\xe9 \x93"
+              "deal\x94 \x80" +
               std::to_string(k) + "</p></div>";
     }
     ClickNext(2);
