@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace valedix {
 namespace {
@@ -177,11 +178,29 @@ void TMemo::InsertText(const QString& text) {
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();
   cursor.removeSelectedText();
+  const QTextBlock block = cursor.block();
+  const int at = cursor.positionInBlock();
+
+  // Text in lines of ordinary length goes in as Qt puts it in, in one pass, unless its line
+  // breaks would copy a piece's mark into the new paragraphs.
+  qsizetype count = 0, longest = 0;
+  ForEachLine(text, [&](QStringView line) {
+    longest = std::max(longest, line.size());
+    ++count;
+  });
+  const qsizetype around = block.length() - 1;
+  if (longest + around <= kLongLine && (count == 1 || !IsPiece(block))) {
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    KeepCaretParagraphShaped();
+    return;
+  }
+
   // The paragraph the text goes into is laid out again with it, so that the pieces of a long line
   // start where its rows do.
-  const QTextBlock block = cursor.block();
   const QString blockText = block.text();
-  const int at = cursor.positionInBlock();
   QList<QString> lines;
   ForEachLine(text, [&](QStringView line) { lines.push_back(line.toString()); });
   lines.first().prepend(blockText.left(at));

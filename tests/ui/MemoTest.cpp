@@ -136,6 +136,7 @@ class MemoTest : public QObject {
     QTest::addColumn<QString>("pasted");
     const QString line = MinifiedLine(50'000);
     QTest::newRow("lines into a long line") << line << 30'000 << 30'000 << "a\r\nb\nc\rd";
+    QTest::newRow("short lines into short ones") << "first\nsecond" << 3 << 8 << "a\r\nb";
     QTest::newRow("a long line into short ones")
         << "first\nsecond" << 3 << 3 << "x" + MinifiedLine(60'000) + "\ny";
     QTest::newRow("over pieces") << line << 5'000 << 45'000 << "new";
