@@ -3,6 +3,8 @@
 #   scripts/install-deps.sh           what building and running the program need
 #   scripts/install-deps.sh --package that, and what making the Debian package needs
 #   scripts/install-deps.sh --tests   all of that, and everything the tests and benchmarks need
+#   scripts/install-deps.sh --windows what building it for Windows and testing it under Wine need
+#                                     (scripts/windows.sh), with a deb-src line for Debian's sources
 # Safe to run again: it asks apt only when something is missing.
 set -euo pipefail
 
@@ -42,6 +44,26 @@ if [ "${1:-}" = --tests ]; then
   # Debian ships npm as a package of its own; a Node.js that brings its own npm conflicts with it.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
+windows_sources=/etc/apt/sources.list.d/valedix-windows-src.sources
+if [ "${1:-}" = --windows ]; then
+  packages+=(
+    # the Windows build: mingw-w64 with POSIX threads, Debian's Qt host tools (moc, rcc, uic) for
+    # the Qt cross-build, nasm for libjpeg-turbo's SIMD code, dpkg-source to unpack Debian's
+    # sources, GoogleTest's sources, makensis and zip for the installer and the portable folder
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    qt6-base-dev-tools nasm dpkg-dev libgtest-dev nsis zip
+    # the tests under Wine: 64-bit Wine with its own fonts, Liberation Sans for Arial's metrics,
+    # an X server, xdotool to drive the window, ImageMagick's import for the screenshots
+    wine wine64 fonts-wine fonts-liberation2 xvfb xdotool x11-utils imagemagick
+  )
+fi
+
+# Qt, libjpeg-turbo and gumbo for Windows are built from Debian's source packages.
+add_source_list=0
+if [ "${1:-}" = --windows ] && ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list \
+  /etc/apt/sources.list.d/; then
+  add_source_list=1
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -49,12 +71,17 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ $add_source_list -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ $add_source_list -eq 1 ]; then
+  printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' \
+    'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+    "${sudo[@]}" tee "$windows_sources" >/dev/null
+fi
 echo "Installing: ${missing[*]}"
 # Another apt run (a second build, the desktop's updater) may hold the lock for a while.
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y \
-  --no-install-recommends "${missing[@]}"
+  --no-install-recommends ${missing[@]+"${missing[@]}"}

@@ -1,16 +1,35 @@
 #include "ui/OpenURL.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <QString>
+#include <QWidget>
 
 #include "ui/LinkSettings.h"
 
+#ifdef Q_OS_WIN
+#include <shellapi.h>
+#include <windows.h>
+#else
+#include <QDesktopServices>
+#include <QUrl>
+#endif
+
 namespace valedix {
 
-void OpenURL(QWidget* /*owner: the desktop picks the browser window itself*/,
-             std::string_view address) {
+void OpenURL(QWidget* owner, std::string_view address) {
   const std::string_view url = UpToFirstZero(address);
-  QDesktopServices::openUrl(QUrl(QString::fromUtf8(url.data(), qsizetype(url.size()))));
+  const QString text = QString::fromUtf8(url.data(), qsizetype(url.size()));
+#ifdef Q_OS_WIN
+  // The shell's "open" verb starts the default browser maximised; the owner window is where any
+  // message the shell shows belongs. Its result is not looked at: a page that cannot be opened
+  // is not reported.
+  const HWND ownerWindow = owner ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
+  ShellExecuteW(ownerWindow, L"open", reinterpret_cast<const wchar_t*>(text.utf16()), nullptr,
+                nullptr, SW_SHOWMAXIMIZED);
+#else
+  // The desktop picks the browser window itself, and where it stands.
+  (void)owner;
+  QDesktopServices::openUrl(QUrl(text));
+#endif
 }
 
 }  // namespace valedix

@@ -118,6 +118,9 @@ class AboutBoxTest : public QObject {
   }
 
   void LinkOpensTheMakersSite() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows' shell opens the address, past Qt's URL handlers (WindowsPlatformTest)");
+#endif
     test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
     QDesktopServices::setUrlHandler("http", &catcher, "Open");

@@ -425,6 +425,9 @@ class MainWindowTest : public test::MainWindowTestBase {
   }
 
   void LinksOpenTheirAddresses() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows' shell opens the address, past Qt's URL handlers (WindowsPlatformTest)");
+#endif
     test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
     QDesktopServices::setUrlHandler("http", &catcher, "Open");

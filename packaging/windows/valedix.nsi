@@ -1,0 +1,79 @@
+; The Windows installer of Valedix, made by makensis on Debian (scripts/windows.sh):
+;   makensis -DVERSION=<x.y> -DPUBLISHER=<name> -DSIZE_KB=<installed size>
+;            -DFILES=<folder with install-files.nsh and uninstall-files.nsh> -DICON=<.ico>
+;            -DOUTPUT=<setup.exe> valedix.nsi
+; It installs for the current user, without administrator rights, into the user's own programs
+; folder; /S installs silently, and the uninstaller takes /S too.
+Unicode true
+ManifestDPIAware true
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+
+!define NAME "Valedix"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
+
+Name "${NAME}"
+OutFile "${OUTPUT}"
+InstallDir "$LOCALAPPDATA\Programs\${NAME}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey "ProductName" "${NAME}"
+VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "FileDescription" "${NAME} ${VERSION} Setup"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+
+!include "MUI2.nsh"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\valedix.exe"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Section "${NAME}" SectionProgram
+  SectionIn RO
+  SetShellVarContext current
+  !include "${FILES}\install-files.nsh"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; No compatibility flags on the shortcut: the manifest's per-monitor DPI awareness decides how
+  ; the window is scaled.
+  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\valedix.exe" "" "$INSTDIR\valedix.exe" 0
+
+  ; What "Apps & features" lists, for this user only.
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\valedix.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+SectionEnd
+
+Section /o "Desktop shortcut" SectionDesktop
+  SetShellVarContext current
+  CreateShortcut "$DESKTOP\${NAME}.lnk" "$INSTDIR\valedix.exe" "" "$INSTDIR\valedix.exe" 0
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "The program and the libraries it needs."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionDesktop} "A shortcut to ${NAME} on the desktop."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+; Only what the installer put there goes: a folder the user chose keeps anything else in it.
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\${NAME}.lnk"
+  Delete "$DESKTOP\${NAME}.lnk"
+  !include "${FILES}\uninstall-files.nsh"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
