@@ -6,8 +6,11 @@
 #include "ui/LinkSettings.h"
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
+// shellapi.h builds on the types of windows.h.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 #else
 #include <QDesktopServices>
 #include <QUrl>
