@@ -11,9 +11,11 @@
 
 namespace valedix {
 
+// Windows' fixed dialog frame, as the main window has (see there).
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TAboutBox>()) {
   ui->setupUi(this);
   RunGuarded(this, [this] {

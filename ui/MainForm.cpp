@@ -66,10 +66,12 @@ bool SameIgnoringAsciiCase(const QString& a, const QString& b) {
 
 }  // namespace
 
+// A fixed size alone still gives the window Windows' sizing border; the hint makes it the
+// single-line frame of a window that cannot be resized. Other systems ignore it.
 TMainForm::TMainForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TMainForm>()) {
   ui->setupUi(this);
   setWindowIcon(ProgramIcon());
