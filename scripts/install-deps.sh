@@ -53,8 +53,9 @@ if [ "${1:-}" = --windows ]; then
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     qt6-base-dev-tools nasm dpkg-dev libgtest-dev nsis zip
     # the tests under Wine: 64-bit Wine with its own fonts, Liberation Sans for Arial's metrics,
-    # an X server, xdotool to drive the window, ImageMagick's import for the screenshots
-    wine wine64 fonts-wine fonts-liberation2 xvfb xdotool x11-utils imagemagick
+    # an X server, xdotool to drive the window, xclip for text that xdotool cannot type into
+    # Wine, ImageMagick's import for the screenshots
+    wine wine64 fonts-wine fonts-liberation2 xvfb xdotool xclip x11-utils imagemagick
   )
 fi
 

@@ -137,14 +137,28 @@ fi
 # valedix.exe with the project's own CMake files. The tests, when asked for, are built in the
 # same tree and run under Wine.
 app=$build/app
-cmake -S "$source" -B "$app" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+dist=$build/Valedix
+resource_value() { sed -n "s/^ *VALUE \"$1\", \"\\(.*\\)\"$/\\1/p" "$source/ui/windows/valedix.rc"; }
+version=$(resource_value ProductVersion)
+installer=$build/Valedix-$version-setup.exe
+portable=$build/Valedix-$version-portable.zip
+# The walk through the wizard compares the saved page with the Linux program's.
+linux_program=()
+if [ $run_tests -eq 1 ]; then
+  cmake -S "$source" -B "$build/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DVALEDIX_BUILD_BENCH=OFF
+  cmake --build "$build/linux" --target valedix
+  linux_program=(-DVALEDIX_LINUX_PROGRAM="$build/linux/ui/valedix")
+fi
+cmake -S "$source" -B "$app" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${linux_program[@]}" \
   -DVALEDIX_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DVALEDIX_BUILD_BENCH=OFF \
-  -DBUILD_TESTING=$([ $run_tests -eq 1 ] && echo ON || echo OFF)
+  -DBUILD_TESTING=$([ $run_tests -eq 1 ] && echo ON || echo OFF) \
+  -DVALEDIX_WINDOWS_DIST="$dist" -DVALEDIX_WINDOWS_INSTALLER="$installer" \
+  -DVALEDIX_WINDOWS_PORTABLE="$portable"
 cmake --build "$app"
 
 # The ready-to-run folder: the program, the DLLs it loads (followed through their imports), the
 # platform and style plug-ins, nothing else. Windows' own DLLs are found nowhere here.
-dist=$build/Valedix
 rm -rf "$dist"
 mkdir -p "$dist/platforms" "$dist/styles"
 cp "$app/ui/valedix.exe" "$dist/"
@@ -171,10 +185,8 @@ $triple-strip --strip-unneeded "$dist"/*.exe "$dist"/*.dll "$dist"/*/*.dll
 
 # The installer and the portable zip, named and described from the version resource that
 # valedix.exe carries, so Explorer and "Apps & features" say the same.
-resource_value() { sed -n "s/^ *VALUE \"$1\", \"\\(.*\\)\"$/\\1/p" "$source/ui/windows/valedix.rc"; }
-version=$(resource_value ProductVersion)
 publisher=$(resource_value CompanyName)
-installer=$build/Valedix-$version-setup.exe
+copyright=$(resource_value LegalCopyright)
 # The installer names each file it puts down, and its uninstaller removes exactly those.
 nsis=$build/nsis
 rm -rf "$nsis" && mkdir -p "$nsis"
@@ -200,9 +212,9 @@ rm -rf "$nsis" && mkdir -p "$nsis"
   done
 ) >"$nsis/uninstall-files.nsh"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPUBLISHER="$publisher" \
+  -DCOPYRIGHT="$copyright" \
   -DFILES="$nsis" -DICON="$source/ui/pictures/MAINICON.ico" -DOUTPUT="$installer" \
   -DSIZE_KB="$(du -sk "$dist" | cut -f1)" "$source/packaging/windows/valedix.nsi"
-portable=$build/Valedix-$version-portable.zip
 rm -f "$portable"
 (cd "$build" && zip -qr -X "$portable" Valedix)
 echo "$installer"

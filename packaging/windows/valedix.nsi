@@ -1,10 +1,11 @@
 ; The Windows installer of Valedix, made by makensis on Debian (scripts/windows.sh):
-;   makensis -DVERSION=<x.y> -DPUBLISHER=<name> -DSIZE_KB=<installed size>
+;   makensis -DVERSION=<x.y> -DPUBLISHER=<name> -DCOPYRIGHT=<text> -DSIZE_KB=<installed size>
 ;            -DFILES=<folder with install-files.nsh and uninstall-files.nsh> -DICON=<.ico>
 ;            -DOUTPUT=<setup.exe> valedix.nsi
 ; It installs for the current user, without administrator rights, into the user's own programs
 ; folder; /S installs silently, and the uninstaller takes /S too.
-Unicode true
+; A 64-bit installer for the 64-bit program; Windows on x64 and on ARM64 run it.
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -19,6 +20,7 @@ InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "${NAME}"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey "FileDescription" "${NAME} ${VERSION} Setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The installer and the portable zip as a user gets them, under Wine on an Xvfb display: the
+# installer installs silently for this user, with a Start-menu entry and the "Apps & features"
+# entry that the version resource describes; the program starts from where it was installed and
+# from the unpacked zip; the silent uninstaller takes away everything the installer put down.
+#   installer-test.sh <setup.exe> <portable.zip> <ready-to-run folder> <valedix.rc> <work> <wine-run>
+set -euo pipefail
+setup=$1 portable=$2 dist=$3 resources=$4
+source "$(dirname "$0")/wine-session.sh"
+wine_session "$5" "$6"
+
+resource_value() { sed -n "s/^ *VALUE \"$1\", \"\\(.*\\)\"$/\\1/p" "$resources"; }
+# The files of a folder, one relative path a line.
+files_of() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
+
+# starts_from <folder> <screenshot>: the program in that folder shows its window there.
+starts_from() {
+  local program pid window
+  program=$(windows_path "$1/valedix.exe")
+  (cd / && exec "$wine_run" "$program") >"$work/program.log" 2>&1 &
+  pid=$!
+  if window=$(wait_for_window Valedix "$pid"); then
+    screenshot "$window" "$2"
+    echo "started from $1; screenshot $2"
+  else
+    fail "valedix.exe in $1 showed no window: $(cat "$work/program.log")"
+  fi
+  wineserver -k 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+install_silently "$(windows_path "$setup")"
+location=$(registry_value InstallLocation)
+[ -n "$location" ] || stop "the installer registered no InstallLocation under $key"
+installed=$(unix_path "$location")
+[ -d "$installed" ] || stop "the install folder $location is missing"
+case "$location" in
+  *'\AppData\Local\Programs\Valedix') ;;
+  *) fail "installed to $location, not into the user's own programs folder" ;;
+esac
+diff <( (files_of "$dist"; echo uninstall.exe) | sort) <(files_of "$installed") ||
+  fail "the install folder does not hold exactly the ready-to-run folder and the uninstaller"
+while read -r file; do
+  cmp -s "$dist/$file" "$installed/$file" || fail "$file differs from the ready-to-run folder"
+done < <(files_of "$dist")
+
+appdata=$(unix_path "$("$wine_run" cmd /c echo %APPDATA% | tr -d '\r')")
+desktop=$(unix_path "$("$wine_run" cmd /c echo %USERPROFILE%\\Desktop | tr -d '\r')")
+menu_entry="$appdata/Microsoft/Windows/Start Menu/Programs/Valedix.lnk"
+[ -f "$menu_entry" ] || fail "no Start-menu entry $menu_entry"
+[ ! -e "$desktop/Valedix.lnk" ] || fail "a silent install made the optional desktop shortcut"
+
+version=$(resource_value ProductVersion) publisher=$(resource_value CompanyName)
+for expected in "DisplayName=Valedix" "DisplayVersion=$version" "Publisher=$publisher" \
+  "DisplayIcon=$location\\valedix.exe,0" "UninstallString=\"$location\\uninstall.exe\"" \
+  "QuietUninstallString=\"$location\\uninstall.exe\" /S"; do
+  name=${expected%%=*}
+  actual=$(registry_value "$name")
+  [ "$actual" = "${expected#*=}" ] || fail "$name is '$actual', not '${expected#*=}'"
+done
+echo "installed to $location, version $version by $publisher"
+
+starts_from "$installed" "$work/installed.png"
+
+# The uninstaller copies itself away to delete itself; wineserver -w waits for that copy too.
+"$wine_run" "$location\\uninstall.exe" /S || fail "the uninstaller failed"
+wineserver -w
+[ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && find . | head)"
+[ ! -e "$menu_entry" ] || fail "the Start-menu entry is left behind"
+[ -z "$(registry_value DisplayName)" ] || fail "$key is left behind"
+echo "uninstalled"
+
+# The portable zip holds the same folder, and the program runs from it where it is unpacked.
+unzip -q "$portable" -d "$work/portable"
+diff <(files_of "$dist") <(files_of "$work/portable/Valedix") ||
+  fail "the zip does not hold exactly the ready-to-run folder"
+starts_from "$work/portable/Valedix" "$work/portable.png"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installer and portable zip work under Wine"
