@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -156,11 +157,13 @@ class SaveTest : public test::MainWindowTestBase {
     ShowPage("new");
     SaveAs(path);  // a question would be a second modal window and block here
     QCOMPARE(ReadFile(path), QByteArray("new"));
+#ifndef Q_OS_WIN  // Windows files have no mode bits to keep
     const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFile::permissions(path) & modeBits,
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+#endif
     QCOMPARE(Entries(m_folder.path()), QStringList{"old.htm"});
   }
 
@@ -215,7 +218,13 @@ class SaveTest : public test::MainWindowTestBase {
     QCOMPARE(title, QString("Valedix"));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+#ifdef Q_OS_WIN
+    // Windows words the reason itself, in the language of the system.
+    QVERIFY2(text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(path) + "\". "),
+             qPrintable(text));
+#else
     QCOMPARE(text, "Cannot create file \"" + path + "\". No such file or directory.");
+#endif
     QVERIFY(!QFileInfo::exists(m_folder.filePath("no")));
     QCOMPARE(m_form->CurrentStep(), 5);  // the program goes on
   }
