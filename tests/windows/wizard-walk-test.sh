@@ -3,7 +3,7 @@
 # the five steps with mouse clicks and typing, the body pasted from the clipboard (with characters
 # of the Windows-1252 code page beyond ASCII, which xdotool cannot type into Wine), and the page
 # saved through Windows' own save dialog. The Linux program walks the same steps; both saved
-# pages must be the same bytes. Screenshots of every step are left in the work folder.
+# pages must be the same bytes. Screenshots of every step, filled in, are left in the work folder.
 #   wizard-walk-test.sh <setup.exe> <Linux valedix> <work> <wine-run>
 set -euo pipefail
 setup=$1 linux_program=$2
@@ -24,15 +24,15 @@ walk() {
   (cd / && exec "$@") >"$work/$name.log" 2>&1 &
   pid=$!
   window=$(wait_for_window Valedix "$pid") || stop "$name: no window: $(cat "$work/$name.log")"
-  screenshot "$window" "$work/$name-step-1.png"
   click "${dialog_text[@]}"
   xdotool type --delay 20 'Wait! Before you go'
   xdotool key Return
   xdotool type --delay 20 'take 20 percent off today.'
+  screenshot "$window" "$work/$name-step-1.png"
   click "${next_button[@]}"
-  screenshot "$window" "$work/$name-step-2.png"
   click "${sales_page_title[@]}"
   xdotool type --delay 20 'Spring sale'
+  screenshot "$window" "$work/$name-step-2.png"
   click "${next_button[@]}"
   printf '%s\n' '<h1>Caf&eacute; ‘Amélie’ – spring sale</h1>' '<p>All prices 20 € off… “today”.</p>' |
     xclip -selection clipboard -i >/dev/null 2>&1
