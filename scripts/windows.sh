@@ -59,12 +59,12 @@ fallback_source_gumbo-parser() {
 }
 
 # build_dep <name> <version> <source tree command...>: runs "build_<name> <tree> <work folder>"
-# unless the prefix already holds this version made by this very recipe.
+# unless the prefix already holds this version made by this very recipe and toolchain file.
 build_dep() {
   local name=$1 version=$2 stamp tree
   shift 2
   [ -n "$version" ] || { echo "No version of $name: is there a deb-src line?" >&2; exit 1; }
-  stamp="$version $(declare -f "build_$name" | sha256sum | cut -c1-16)"
+  stamp="$version $( (declare -f "build_$name" && cat "$toolchain") | sha256sum | cut -c1-16)"
   [ "$(cat "$prefix/.$name" 2>/dev/null)" = "$stamp" ] && return
   echo "Building $name $version for Windows"
   tree=$("$@")
@@ -164,8 +164,8 @@ mkdir -p "$dist/platforms" "$dist/styles"
 cp "$app/ui/valedix.exe" "$dist/"
 cp "$prefix/qt/plugins/platforms/qwindows.dll" "$dist/platforms/"
 cp "$prefix/qt/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
-dll_dirs=("$prefix/qt/bin" "$prefix/bin" "$(dirname "$($triple-g++-posix -print-file-name=libstdc++-6.dll)")"
-  /usr/$triple/lib)
+runtime=$(dirname "$($triple-g++-posix -print-file-name=libstdc++-6.dll)")
+dll_dirs=("$prefix/qt/bin" "$prefix/bin" "$runtime" "/usr/$triple/lib")
 pending=("$dist/valedix.exe" "$dist/platforms/qwindows.dll" "$dist/styles/qwindowsvistastyle.dll")
 while [ ${#pending[@]} -gt 0 ]; do
   file=${pending[0]}
