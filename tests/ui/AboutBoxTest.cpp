@@ -102,7 +102,9 @@ class AboutBoxTest : public QObject {
     QPoint firstPos;
     WithAboutBox(
         [&](TAboutBox* box) {
-          QCOMPARE(QApplication::focusWidget(), AboutBoxControls(*box).OKButton);
+          // Focus arrives through the event loop, after the box is shown; on a busy machine
+          // (Wine, many tests at once) that is later than the first look.
+          QTRY_COMPARE(QApplication::focusWidget(), AboutBoxControls(*box).OKButton);
           firstPos = box->pos();
           QCOMPARE(firstPos, ScreenCentreFor(box));
           box->move(10, 10);  // the user drags it aside
