@@ -162,6 +162,13 @@ TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& t
                divisions);
 
   const std::string result = templates("RESULT_TEMPLATE");
+  // The in-page box's script goes after everything the page shows, so it runs once the body
+  // exists; it takes the dialog text as the same script string the leave-page message does.
+  std::string inPageMessage;
+  if (inputs.InPageMessage) {
+    inPageMessage = templates("INPAGE_MESSAGE");
+    AppendFilled(inPageMessage, {{"$$$DIALOG_TEXT$$$", dialog}}, divisions);
+  }
   const Pieces salesTitle{{inputs.SalesPageTitle, TPageSource::SalesPageTitle}};
   Pieces page;
   AppendFilled(result,

@@ -20,6 +20,9 @@ struct TPageInputs {
   std::string NewHTMLBody;
   std::string CopyOfStep2Html;                          // the same-page preview as its box holds it
   TTextEncoding Encoding = TTextEncoding::Windows1252;  // of every text above, and of the result
+  // The message is also shown in a box inside the page when the visitor is about to leave;
+  // clear, the page is exactly what it has always been.
+  bool InPageMessage = false;
 };
 
 // The same inputs in UTF-8.

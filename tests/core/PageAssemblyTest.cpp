@@ -133,6 +133,7 @@ TEST(PageAssembly, FirstMissingTemplateEndsTheBuild) {
     std::set<std::string, std::less<>> missing;
     bool newPage;
     const char* message;
+    bool inPageMessage = false;
   } cases[] = {
       {{"JSCODE", "SECONDARY_HTML", "STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"},
        false,
@@ -143,10 +144,13 @@ TEST(PageAssembly, FirstMissingTemplateEndsTheBuild) {
       {{"STEP4_GEN_RADIOLOW", "RESULT_TEMPLATE"}, false, "Resource STEP4_GEN_RADIOLOW not found"},
       {{"STEP4_GEN_RADIOLOW"}, true, "Resource STEP4_GEN_RADIOLOW not found"},
       {{"RESULT_TEMPLATE"}, false, "Resource RESULT_TEMPLATE not found"},
+      {{"RESULT_TEMPLATE", "INPAGE_MESSAGE"}, false, "Resource RESULT_TEMPLATE not found", true},
+      {{"INPAGE_MESSAGE"}, true, "Resource INPAGE_MESSAGE not found", true},
   };
   for (const auto& c : cases) {
     TPageInputs inputs;
     inputs.NewHTML = c.newPage;
+    inputs.InPageMessage = c.inPageMessage;
     try {
       BuildPage(inputs, test::TemplatesWithout(c.missing));
       ADD_FAILURE() << "no error for " << c.message;
@@ -154,8 +158,9 @@ TEST(PageAssembly, FirstMissingTemplateEndsTheBuild) {
       EXPECT_STREQ(error.what(), c.message);
     }
   }
-  // The preview's template is not part of the page.
-  EXPECT_NO_THROW(BuildPage(TPageInputs{}, test::TemplatesWithout({"STEP4_GEN_RADIOUP"})));
+  // The preview's template is not part of the page, nor the in-page box's without its option.
+  EXPECT_NO_THROW(
+      BuildPage(TPageInputs{}, test::TemplatesWithout({"STEP4_GEN_RADIOUP", "INPAGE_MESSAGE"})));
   EXPECT_THROW(BuildSamePagePreview(TPageInputs{}, test::TemplatesWithout({"STEP4_GEN_RADIOUP"})),
                Error);
 }
@@ -237,6 +242,33 @@ TEST(PageAssembly, DialogTextBecomesAScriptStringShowingWhatWasTyped) {
     EXPECT_EQ(EscapeDialogText(c.typed), c.script) << "typed: " << c.typed;
     const auto lines = SplitCrLf(BuildPage(test::SamePageInputs(c.typed, "", "")));
     EXPECT_EQ(lines[15], MessageLine(c.script)) << "typed: " << c.typed;
+  }
+}
+
+// The option adds the in-page box's script between the pages and the end of the body, holding
+// the dialog text as the same script string as the leave-page message; the rest stays the same.
+TEST(PageAssembly, InPageMessageAddsItsScriptBeforeTheEndOfTheBody) {
+  const std::string tail = "\r\n\r\n</body>\r\n\r\n</html>";
+  const std::string dialogs[] = {
+      "Wait!\r\nSay \"yes\" </script><!-- \\ caf\xe9",
+      "$$$DIALOG_TEXT$$$ $$$BOTTOM_DIVS_PART$$$",
+      "",
+  };
+  for (const std::string& dialog : dialogs) {
+    for (const bool newPage : {false, true}) {
+      TPageInputs inputs = test::SamePageInputs(dialog, "T", "<p>B</p>");
+      inputs.NewHTML = newPage;
+      inputs.NewHTMLBody = "<p>N</p>";
+      const std::string without = BuildPage(inputs);
+      inputs.InPageMessage = true;
+      const std::string with = BuildPage(inputs);
+
+      ASSERT_TRUE(without.ends_with(tail));
+      const std::string inPage = ReplaceFirst(LoadTemplate("INPAGE_MESSAGE"), "$$$DIALOG_TEXT$$$",
+                                              EscapeDialogText(dialog));
+      EXPECT_EQ(with, without.substr(0, without.size() - tail.size()) + inPage + tail)
+          << "dialog: " << dialog << (newPage ? ", new page" : ", same page");
+    }
   }
 }
 

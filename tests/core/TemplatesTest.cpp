@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(All, TemplateBytes,
                                          TemplateShape{"SECONDARY_HTML", 192, 9, true},
                                          TemplateShape{"STEP4_GEN_RADIOLOW", 234, 10, true},
                                          TemplateShape{"STEP4_GEN_RADIOUP", 232, 10, false},
-                                         TemplateShape{"RESULT_TEMPLATE", 260, 15, false}),
+                                         TemplateShape{"RESULT_TEMPLATE", 260, 15, false},
+                                         TemplateShape{"INPAGE_MESSAGE", 3833, 72, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Templates, JsCodeHasTabsOnlyOnLinesFiveToEleven) {
@@ -74,6 +75,7 @@ TEST(Templates, EveryDollarBelongsToOneTokenOccurringOnce) {
       {"STEP4_GEN_RADIOLOW", {"$$$TITLE$$$", "$$$BODY$$$"}},
       {"STEP4_GEN_RADIOUP", {"$$$TITLE$$$", "$$$BODY$$$"}},
       {"RESULT_TEMPLATE", {"$$$TITLE$$$", "$$$TOP_JS_PART$$$", "$$$BOTTOM_DIVS_PART$$$"}},
+      {"INPAGE_MESSAGE", {"$$$DIALOG_TEXT$$$"}},
   };
   for (const auto& [name, names] : tokens) {
     const std::string text = LoadTemplate(name);
