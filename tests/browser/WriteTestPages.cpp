@@ -130,6 +130,43 @@ std::vector<TestPage> EncodingPages() {
   return pages;
 }
 
+// Pages with the in-page message, long enough to scroll several screens on a phone; the
+// message texts are those that a careless escape or an HTML reading would change.
+std::vector<TestPage> InPagePages() {
+  const std::string salesBody =
+      "<h1 class=\"SalesMark\">Half price today</h1>\r\n"
+      "<div style=\"height:6000px; background:#fee;\"></div>\r\n<p>Buy now</p>";
+  const std::vector<std::pair<std::string, std::string>> dialogs = {
+      {"line breaks", "Wait!\r\nHalf price today\r\n\r\nOnly for the next hour\r\n"},
+      {"quotes", "Say \"yes\" - it's 'free' \\ \"\""},
+      {"script end tag", "</script><script>alert(1)</script></SCRIPT > <!-- "},
+      {"markup", "<b>bold</b> &amp; &lt; <img src=x onerror=alert(1)>"},
+      {"non-ASCII", "Caf\xe9 \x80 5 \x93quoted\x94 \x96 na\xefve \xbfqu\xe9?"},
+  };
+  std::vector<TestPage> pages;
+  for (const auto& [name, dialog] : dialogs) {
+    TPageInputs inputs = test::SamePageInputs(dialog, "In-page message test", salesBody);
+    inputs.InPageMessage = true;
+    pages.push_back({name, inputs, ""});
+  }
+  // A page in UTF-8, for a message with characters that Windows-1252 lacks.
+  TPageInputs utf8;
+  utf8.Encoding = TTextEncoding::Utf8;
+  utf8.DialogText =
+      "Attendez \xE2\x86\x92 \xE4\xBB\xB7\xE6\xA0\xBC \xF0\x9F\x94\xA5\r\n"
+      "\xD0\xA6\xD0\xB5\xD0\xBD\xD0\xB0 \xE2\x80\xA8 \\ \"";
+  utf8.SalesPageTitle = "In-page message test";
+  utf8.SalesPageMemo = salesBody;
+  utf8.InPageMessage = true;
+  utf8.CopyOfStep2Html = BuildSamePagePreview(utf8);
+  pages.push_back({"UTF-8 characters", utf8, ""});
+  // The first of them as it is without the option.
+  TPageInputs without = pages.front().inputs;
+  without.InPageMessage = false;
+  pages.push_back({"without the option", without, ""});
+  return pages;
+}
+
 std::string JsonBytes(const std::string& text) {
   std::string json = "[";
   for (size_t i = 0; i < text.size(); ++i) {
@@ -151,8 +188,9 @@ void WritePages(const std::filesystem::path& folder, const std::string& group,
     if (manifest.size() > 1) manifest += ",\n";
     // Names are plain ASCII without quotes or backslashes, so they go into JSON as they are.
     manifest += "{\"group\":\"" + group + "\",\"name\":\"" + pages[i].name + "\",\"file\":\"" +
-                file + "\",\"dialog\":" + JsonBytes(pages[i].inputs.DialogText) +
-                ",\"utf8\":" + (pages[i].inputs.Encoding == TTextEncoding::Utf8 ? "true" : "false");
+                file + "\",\"dialog\":" + JsonBytes(pages[i].inputs.DialogText) + ",\"utf8\":" +
+                (pages[i].inputs.Encoding == TTextEncoding::Utf8 ? "true" : "false") +
+                ",\"inPageMessage\":" + (pages[i].inputs.InPageMessage ? "true" : "false");
     // Typed texts hold no quotes, backslashes or control characters.
     if (!pages[i].typed.empty()) manifest += ",\"typed\":\"" + pages[i].typed + "\"";
     manifest += "}";
@@ -174,6 +212,7 @@ int main(int argc, char** argv) {
   valedix::WritePages(folder, "flow", valedix::FlowPages(), manifest);
   valedix::WritePages(folder, "message", valedix::MessagePages(), manifest);
   valedix::WritePages(folder, "encoding", valedix::EncodingPages(), manifest);
+  valedix::WritePages(folder, "inpage", valedix::InPagePages(), manifest);
   manifest += "]\n";
   std::ofstream(folder / "pages.json", std::ios::binary) << manifest;
   return 0;

@@ -20,9 +20,10 @@ const kArgs = [
   '--disable-quic',
 ];
 
-async function launchChromium() {
+async function launchChromium(contextOptions) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'valedix-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
+    ...contextOptions,
     executablePath: findOnPath('chromium'),
     headless: true,
     args: kArgs,
@@ -37,10 +38,11 @@ async function launchChromium() {
 }
 
 // One browser for all the tests of a file: started before the first, closed after the last.
-function useChromium() {
+// `contextOptions` are Playwright's, for a phone's screen and touch input for example.
+function useChromium(contextOptions = {}) {
   let browser;
   before(async () => {
-    browser = await launchChromium();
+    browser = await launchChromium(contextOptions);
   });
   after(async () => {
     await browser?.close();
