@@ -5,7 +5,7 @@
 // Input layout (FuzzedDataProvider): the texts DialogText, SalesPageTitle, SalesPageMemo,
 // NewHTMLTitle, NewHTMLBody and CopyOfStep2Html in turn, each ended by a backslash and one
 // other byte (a doubled backslash is one backslash); the choices (new page, preview as built,
-// UTF-8) are read from the last bytes.
+// UTF-8, the in-page message) are read from the last bytes, the last byte first.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool previewAsBuilt = provider.ConsumeBool();
   inputs.Encoding =
       provider.ConsumeBool() ? valedix::TTextEncoding::Utf8 : valedix::TTextEncoding::Windows1252;
+  inputs.InPageMessage = provider.ConsumeBool();
   inputs.DialogText = provider.ConsumeRandomLengthString();
   inputs.SalesPageTitle = provider.ConsumeRandomLengthString();
   inputs.SalesPageMemo = provider.ConsumeRandomLengthString();

@@ -51,6 +51,7 @@ struct TemplatePieces {
   std::vector<std::string> divisions =
       Cut("SECONDARY_HTML", {"$$$Step_2_SALES_PAGE_CODE$$$", "$$$SECONDARY_PAGE$$$"});
   std::vector<std::string> newPage;
+  std::vector<std::string> inPage = Cut("INPAGE_MESSAGE", {"$$$DIALOG_TEXT$$$"});
 };
 
 const TemplatePieces& Pieces(TTextEncoding encoding) {
@@ -222,15 +223,24 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
                                                  t.newPage[1].size() + inputs.NewHTMLBody.size() +
                                                  t.newPage[2].size()
                                            : inputs.CopyOfStep2Html.size();
+  const size_t inPageSize = inputs.InPageMessage ? t.inPage[0].size() + t.inPage[1].size() : 0;
   const size_t afterDialog = t.script[1].size() + t.result[2].size() + t.divisions[0].size() +
                              inputs.SalesPageMemo.size() + t.divisions[1].size() + behindSize +
-                             t.divisions[2].size() + t.result[3].size();
+                             t.divisions[2].size() + inPageSize + t.result[3].size();
+  // With the in-page box the escaped dialog text stands in the page twice, each copy taking half
+  // of what the template texts and the other inputs leave.
+  const size_t beforeDialog =
+      t.result[0].size() + inputs.SalesPageTitle.size() + t.result[1].size() + t.script[0].size();
+  const size_t dialogCopies = inputs.InPageMessage ? 2 : 1;
+  const size_t secondCopy = page.size() >= beforeDialog + afterDialog && inputs.InPageMessage
+                                ? (page.size() - beforeDialog - afterDialog) / dialogCopies
+                                : 0;
 
   reader.Literal(t.result[0], "before the title");
   reader.Input(inputs.SalesPageTitle, "SalesPageTitle");
   reader.Literal(t.result[1], "between title and script");
   reader.Literal(t.script[0], "before the dialog text");
-  const std::string_view dialog = reader.InputBeforeTail(afterDialog, "DialogText");
+  const std::string_view dialog = reader.InputBeforeTail(afterDialog + secondCopy, "DialogText");
   reader.Literal(t.script[1], "after the dialog text");
   reader.Literal(t.result[2], "between script and body");
   reader.Literal(t.divisions[0], "before the sales body");
@@ -246,6 +256,11 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
     reader.Input(inputs.CopyOfStep2Html, "CopyOfStep2Html");
   }
   reader.Literal(t.divisions[2], "after the page behind");
+  if (inputs.InPageMessage) {
+    reader.Literal(t.inPage[0], "before the in-page message");
+    reader.Input(dialog, "the in-page message's copy of the dialog text");
+    reader.Literal(t.inPage[1], "after the in-page message");
+  }
   reader.Literal(t.result[3], "at the end");
   reader.End();
 
@@ -269,8 +284,9 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
     const size_t behind =
         inputs.NewHTML ? 213 - shorter + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size()
                        : inputs.CopyOfStep2Html.size();
-    const size_t expected = 920 - shorter + inputs.DialogText.size() +
-                            inputs.SalesPageTitle.size() + inputs.SalesPageMemo.size() + behind;
+    const size_t expected = 920 - shorter + inputs.DialogText.size() * dialogCopies +
+                            inputs.SalesPageTitle.size() + inputs.SalesPageMemo.size() + behind +
+                            inPageSize;
     if (page.size() != expected) {
       violations.push_back("the page has " + std::to_string(page.size()) + " bytes, not " +
                            std::to_string(expected));

@@ -26,8 +26,9 @@ inline constexpr std::string_view kDialogBytesToEscape{"\r\n\\\"<\0", 6};
 
 // Everything wrong with `page` as the finished page for `inputs`, one line each; empty when it is
 // right. Checks that each input stands verbatim where it belongs (the dialog text as a script
-// string that decodes to what was typed and cannot end its script element), that template tokens
-// remain only inside inputs, and the length rule where the dialog text needs no escape.
+// string that decodes to what was typed and cannot end its script element, in the in-page box's
+// script too when that is asked for), that template tokens remain only inside inputs, and the
+// length rule where the dialog text needs no escape.
 std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_view page);
 
 }  // namespace valedix::test

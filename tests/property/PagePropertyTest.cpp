@@ -63,5 +63,33 @@ TEST(PageProperty, CheckerCatchesBrokenPages) {
   EXPECT_FALSE(PageViolations(utf8, page8).empty());
 }
 
+// The same for the in-page box's copy of the dialog text, which stands last in the page.
+TEST(PageProperty, CheckerCatchesBrokenInPageMessages) {
+  TPageInputs inputs;
+  inputs.DialogText = "Say \"hi\"\r\nnow </script>";
+  inputs.InPageMessage = true;
+  inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
+  const std::string page = BuildPage(inputs);
+  ASSERT_TRUE(PageViolations(inputs, page).empty());
+
+  const auto replacedLast = [&page](std::string_view from, std::string_view to) {
+    std::string broken = page;
+    broken.replace(broken.rfind(from), from.size(), to);
+    return broken;
+  };
+  TPageInputs withoutOption = inputs;
+  withoutOption.InPageMessage = false;
+  const std::string broken[] = {
+      replacedLast("Say \\\"hi\\\"", "Say \"hi\""),     // quotes not escaped
+      replacedLast("\\x3C/script>", "</script>"),       // ends the box's script early
+      replacedLast("\\nnow", "\\nNOW"),                 // not the text that was typed
+      replacedLast("(function () {", "(function() {"),  // template text changed
+      BuildPage(withoutOption),                         // no box at all
+  };
+  for (const std::string& brokenPage : broken) {
+    EXPECT_FALSE(PageViolations(inputs, brokenPage).empty()) << brokenPage;
+  }
+}
+
 }  // namespace
 }  // namespace valedix::test

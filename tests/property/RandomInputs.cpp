@@ -80,6 +80,7 @@ TPageInputs RandomPageInputs(std::mt19937_64& random) {
   inputs.NewHTMLBody = RandomText(random, inputs.Encoding);
   inputs.CopyOfStep2Html =
       random() % 2 == 0 ? BuildSamePagePreview(inputs) : RandomText(random, inputs.Encoding);
+  inputs.InPageMessage = random() % 2 == 0;
   return inputs;
 }
 

@@ -1,10 +1,11 @@
 // Writes random pages for the script check in node (script-property.test.js): for each case the
-// typed dialog text, the sales page title (which tells where the script starts), the page, and
-// the page's encoding ("windows-1252" or "utf-8").
+// typed dialog text, the sales page title (which tells where the script starts), the page, the
+// page's encoding ("windows-1252" or "utf-8") and whether it has the in-page message box ("1" or
+// "0").
 //
 //   WriteScriptCases <file> <count>
 //
-// File layout: "VXSC", then per case four fields, each a 32-bit little-endian length and bytes.
+// File layout: "VXSC", then per case five fields, each a 32-bit little-endian length and bytes.
 
 #include <cstdint>
 #include <fstream>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     WriteField(out, inputs.SalesPageTitle);
     WriteField(out, valedix::BuildPage(inputs));
     WriteField(out, inputs.Encoding == valedix::TTextEncoding::Utf8 ? "utf-8" : "windows-1252");
+    WriteField(out, inputs.InPageMessage ? "1" : "0");
   }
   if (!out.flush()) {
     std::cerr << "cannot write " << argv[1] << "\n";

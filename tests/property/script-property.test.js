@@ -1,14 +1,16 @@
 'use strict';
 
 // The script part of thousands of random pages (written by WriteScriptCases) taken as the
-// browser takes it: the page read in its encoding (Windows-1252 or UTF-8), each script element cut where the HTML
-// parser ends it, and run by the script engine. ExitPop must return the dialog text as typed.
+// browser takes it: the page read in its encoding (Windows-1252 or UTF-8), each script element
+// cut where the HTML parser ends it, and run by the script engine. ExitPop must return the
+// dialog text as typed, and where the page has the in-page message box, the box must show it as
+// typed too.
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const vm = require('node:vm');
-const { decodeAs, exitPopMessage } = require('../browser/typed-text');
+const { decodeAs, exitPopMessage, typedAsShown } = require('../browser/typed-text');
 
 function readCases(file) {
   const data = fs.readFileSync(file);
@@ -27,6 +29,7 @@ function readCases(file) {
       title: field(),
       page: field(),
       encoding: field().toString('latin1'),
+      inPage: field().toString() === '1',
     });
   }
   return cases;
@@ -62,6 +65,42 @@ function pageScripts(page, titleLength) {
   return [first.text, second.text].map(scriptText);
 }
 
+// The in-page box's script: the last script element, which ends the body.
+function inPageScript(page) {
+  const starts = [...page.matchAll(new RegExp(kStartTag, 'gi'))];
+  assert.ok(starts.length > 0, 'the page has scripts');
+  const { text, end } = scriptElement(page, starts[starts.length - 1].index);
+  assert.equal(page.slice(end), '\r\n\r\n</body>\r\n\r\n</html>', 'nothing stands after it');
+  return scriptText(text);
+}
+
+// Runs the in-page box's script in a window that has just enough for it: it waits for the page
+// to settle, then a pointer leaves through the top. Returns the text the box was given to show.
+function messageShownInPage(context, text, filename) {
+  const listeners = {};
+  let shown = null;
+  const element = () => ({ addEventListener() {}, focus() {}, showModal() {}, close() {} });
+  const message = element();
+  Object.defineProperty(message, 'textContent', {
+    set(value) {
+      shown = value;
+    },
+  });
+  const root = { innerHTML: '', querySelector: element, getElementById: () => message };
+  context.addEventListener = (type, listener) => {
+    listeners[type] = listener;
+  };
+  context.setTimeout = (callback) => callback();
+  Object.assign(context.document, {
+    readyState: 'complete',
+    createElement: () => ({ attachShadow: () => root }),
+    body: { appendChild() {} },
+  });
+  new vm.Script(text, { filename }).runInContext(context);
+  listeners.mouseout({ relatedTarget: null, clientX: 100, clientY: -5 });
+  return shown;
+}
+
 // Just enough of a window for ExitPop to run through to its message.
 function windowContext() {
   const element = () => ({ style: {} });
@@ -82,13 +121,23 @@ test('random pages: the script runs and ExitPop returns the dialog text as typed
   const context = windowContext();
   const encodings = new Set(cases.map((c) => c.encoding));
   assert.deepEqual([...encodings].sort(), ['utf-8', 'windows-1252'], 'pages of both encodings');
-  cases.forEach(({ dialog, title, page, encoding }, index) => {
+  cases.forEach(({ dialog, title, page, encoding, inPage }, index) => {
     const where = `case ${index} (${encoding})`;
-    const [first, second] = pageScripts(decodeAs(page, encoding), decodeAs(title, encoding).length);
+    const text = decodeAs(page, encoding);
+    const [first, second] = pageScripts(text, decodeAs(title, encoding).length);
     // Each element runs anew in the same window; the first resets the flag and redefines ExitPop.
     new vm.Script(first, { filename: `${where}, first script` }).runInContext(context);
     new vm.Script(second, { filename: `${where}, second script` }).runInContext(context);
     assert.equal(context.onbeforeunload, context.ExitPop, where);
     assert.equal(context.ExitPop(), exitPopMessage(dialog, encoding), where);
+    if (inPage) {
+      context.PreventExitPop = false;  // as before the visitor's first attempt to leave
+      const shown = messageShownInPage(context, inPageScript(text), `${where}, in-page script`);
+      assert.equal(shown, typedAsShown(dialog, encoding), where);
+    }
   });
+  assert.ok(
+    cases.some((c) => c.inPage),
+    'some pages have the in-page box',
+  );
 });
