@@ -192,6 +192,7 @@ TPageInputs TMainForm::ReadInputs() const {
                                   {BoxText(*ui->SalesPageMemo), &inputs.SalesPageMemo},
                                   {BoxText(*ui->NewHTMLTitle), &inputs.NewHTMLTitle},
                                   {BoxText(*ui->NewHTMLBody), &inputs.NewHTMLBody}});
+  inputs.InPageMessage = ui->InPageMessage->isChecked();
   return inputs;
 }
 

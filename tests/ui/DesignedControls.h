@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +36,7 @@ struct MainFormControls {
   TStepPanel* Panel1 = Find<TStepPanel>(window, "Panel1");
   QLabel* Label2 = Find<QLabel>(window, "Label2");
   TMemo* DialogText = Find<TMemo>(window, "DialogText");
+  QCheckBox* InPageMessage = Find<QCheckBox>(window, "InPageMessage");
   TStepPanel* Panel4 = Find<TStepPanel>(window, "Panel4");
   QLabel* Label4 = Find<QLabel>(window, "Label4");
   QLabel* Label1 = Find<QLabel>(window, "Label1");

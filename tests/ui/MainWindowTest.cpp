@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 
 #include "core/PageAssembly.h"
+#include "tests/SamePageInputs.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BoxText.h"
 #include "ui/LinkSettings.h"
@@ -96,6 +98,8 @@ class MainWindowTest : public test::MainWindowTestBase {
         "Enter the text here that you wish to show in the initial popup box. This is text only so "
         "there is no formatting except line brakes");
     row("DialogText", "Panel1", {128, 144, 417, 169});
+    row("InPageMessage", "Panel1", {128, 320, 417, 17},
+        "Also show this message inside the page when a visitor is about to leave");
     row("Label4", "Panel4", {240, 32, 190, 14}, "Please select one of the options below:");
     row("Label1", "Panel4", {104, 128, 180, 14}, "Place your new HTML page title here:");
     row("Label6", "Panel4", {104, 176, 188, 14}, "Place your new HTML page body here:");
@@ -161,9 +165,9 @@ class MainWindowTest : public test::MainWindowTestBase {
 
   void TabMovesThroughTheVisibleControlsInDesignOrder() {
     // At step 1 Back is disabled and the other panels hidden, so Tab goes from the dialog text
-    // to Next, then along the top, and back round.
-    const QList<QWidget*> order = {ui->NextButton, ui->Button6, ui->Button7,
-                                   ui->Button8,    ui->Button9, ui->DialogText};
+    // to its in-page option, to Next, then along the top, and back round.
+    const QList<QWidget*> order = {ui->InPageMessage, ui->NextButton, ui->Button6,   ui->Button7,
+                                   ui->Button8,       ui->Button9,    ui->DialogText};
     for (QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -261,6 +265,30 @@ class MainWindowTest : public test::MainWindowTestBase {
     ClickNext(2);
     QTRY_VERIFY(!ui->PageWarning->isVisible());
     QCOMPARE(ui->UnitedOutput->geometry(), pageAlone);
+  }
+
+  void InPageMessageOptionStartsClearAndReachesThePage() {
+    QVERIFY(!ui->InPageMessage->isChecked());
+    QCOMPARE(ui->InPageMessage->font().family(), QString("Arial"));
+    QCOMPARE(ui->InPageMessage->font().pointSize(), 8);
+    QTest::keyClicks(ui->DialogText, "Wait!");
+    QTest::keyClick(ui->DialogText, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui->InPageMessage);
+    QTest::keyClick(ui->InPageMessage, Qt::Key_Space);
+    QVERIFY(ui->InPageMessage->isChecked());
+    ClickNext(4);
+
+    TPageInputs expected = test::SamePageInputs("Wait!", "", "");
+    expected.InPageMessage = true;
+    QCOMPARE(ReadBox(*ui->UnitedOutput), BuildPage(expected));
+
+    // Cleared again, the page is the one without the box.
+    ClickBack(4);
+    QTest::mouseClick(ui->InPageMessage, Qt::LeftButton);
+    QVERIFY(!ui->InPageMessage->isChecked());
+    ClickNext(4);
+    expected.InPageMessage = false;
+    QCOMPARE(ReadBox(*ui->UnitedOutput), BuildPage(expected));
   }
 
   void NewPageChoiceShowsItsInputsAndFeedsThePage() {
