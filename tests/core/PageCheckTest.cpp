@@ -111,6 +111,17 @@ TEST(PageCheck, SoundPagesAreNotWarned) {
     TPageInputs inputs = InputsOf(c);
     inputs.Encoding = TTextEncoding::Utf8;
     EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)), std::nullopt) << c.name;
+
+    // The in-page box's script uses ExitPop and PreventExitPop as the page's own code. A script
+    // left open before it, though, takes it in, and the box would never come.
+    inputs.InPageMessage = true;
+    const bool scriptLeftOpen = std::string_view(c.name) == "new page left open";
+    EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)),
+              scriptLeftOpen ? std::optional<std::string>(
+                                   "The new page's body has a script that uses PreventExitPop, so "
+                                   "the exit pop-up may not work.")
+                             : std::nullopt)
+        << c.name << ", with the in-page message";
   }
 }
 
