@@ -40,6 +40,11 @@ if [ "${1:-}" = --tests ]; then
     g++-mingw-w64-x86-64-posix wine wine64
     # the window placement test (tests/ui): a window manager that frames the windows on Xvfb
     openbox
+    # Debian's own checker of the .deb
+    lintian
+    # the accessibility test: the AT-SPI registry and its Python client (pyatspi), on a session bus
+    # of its own from dbus-launch
+    at-spi2-core python3-pyatspi dbus-x11
   )
   # Debian ships npm as a package of its own; a Node.js that brings its own npm conflicts with it.
   command -v npm >/dev/null 2>&1 || packages+=(npm)

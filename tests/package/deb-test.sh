@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it from scripts/package.sh: a release build holding the
 # program and its desktop files, depending on the libraries the program really links and on its
-# fonts; installed with dpkg, it starts into its window on a real X server; removed, it leaves
+# fonts, with a changelog and a manual page, that Debian's lintian passes without an error or a
+# warning; installed with dpkg, it starts into its window on a real X server; removed, it leaves
 # nothing behind.
 #   deb-test.sh <source-folder> <work-folder> <app-id> <version> <product-site> [<c++ compiler>]
 # Installing needs root: without it the package is still built and checked, and the test reports
@@ -13,7 +14,7 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in dpkg-deb dpkg-shlibdeps readelf Xvfb xdotool xprop xwininfo import identify fc-match; do
+for tool in dpkg-deb dpkg-shlibdeps lintian readelf Xvfb xdotool xprop xwininfo import identify fc-match; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh)"
 done
 
@@ -55,11 +56,13 @@ expected=(
   /usr/share/icons/hicolor/32x32/apps/valedix.png
   /usr/share/icons/hicolor/256x256/apps/valedix.png
   /usr/share/doc/valedix/copyright
+  /usr/share/doc/valedix/changelog.gz
+  /usr/share/man/man1/valedix.1.gz
 )
 for file in "${expected[@]}"; do
   grep -qxF "$file" <<<"$files" || fail "the package lacks $file"
 done
-outside=$(grep -v '^/usr/\(bin\|share/\(applications\|metainfo\|icons/hicolor\|doc/valedix\)\)/' <<<"$files" || true)
+outside=$(grep -v '^/usr/\(bin\|share/\(applications\|metainfo\|icons/hicolor\|doc/valedix\|man/man1\)\)/' <<<"$files" || true)
 [ -z "$outside" ] || fail "the package installs files outside its places: $outside"
 grep -q '^-rwxr-xr-x root/root .* \./usr/bin/valedix$' <<<"$listing" ||
   fail "/usr/bin/valedix is not an executable owned by root"
@@ -92,6 +95,15 @@ description=$(field Description)
   fail "the description's synopsis is '$(head -n 1 <<<"$description")'"
 long=$(awk 'length > 80' <<<"$description")
 [ -z "$long" ] || fail "description lines longer than 80 characters: $long"
+
+# --- Debian's checker ----------------------------------------------------------------------------
+# Errors and warnings fail; informational tags are shown and pass. The package carries no
+# overrides, so nothing is silenced.
+! grep -q '/usr/share/lintian/overrides/' <<<"$files" || fail "the package overrides lintian tags"
+report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) ||
+  { echo "$report"; fail "lintian reports errors or warnings (above)"; }
+echo "lintian: no error and no warning"
+grep -v 'running with root privileges' <<<"$report" | sed 's/^/  /' || true
 
 # --- Install, start, remove ----------------------------------------------------------------------
 if [ "$(id -u)" -ne 0 ]; then
