@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace valedix {
+
+// A stretch of a page's source: bytes [begin, end).
+struct TByteRange {
+  size_t begin = 0;
+  size_t end = 0;
+
+  size_t size() const { return end - begin; }
+  std::string_view Of(std::string_view page) const { return page.substr(begin, size()); }
+  bool operator==(const TByteRange&) const = default;
+};
+
+// Where the wizard's two boxes find their text in a whole page. Both are found in the tree a
+// browser builds, so a "</body>" inside a script string or a comment ends nothing.
+struct TPageParts {
+  // Between the end of the first <title> start tag and the start of its </title>; empty when the
+  // page has no title.
+  TByteRange title;
+  // Between the end of the <body ...> start tag and the start of the first </body>. A page that
+  // writes no <body> tag starts its body after the head; one that writes no </body> ends it where
+  // the parser closes it (</html> or the end of the page).
+  TByteRange body;
+};
+
+// Finds the title and body of a page given as UTF-8. Returns nothing for text that is not an HTML
+// page: one holding a NUL character (an image, an archive, text in UTF-16 without its byte-order
+// mark), or one in which the parser meets neither a doctype nor a single HTML tag.
+std::optional<TPageParts> FindPageParts(std::string_view utf8Page);
+
+// The title as a browser shows it: ASCII white space stripped at both ends and every run of it
+// inside made one space. Character references stay as written, since the box holds HTML source.
+std::string TitleText(std::string_view titleSource);
+
+}  // namespace valedix
