@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace valedix {
+
+// A page file's title and body as the wizard's boxes take them.
+struct TPageFile {
+  QString title;
+  QString body;
+};
+
+// The most a page file may hold; a sales page is a few hundred kilobytes.
+constexpr qint64 kMostPageFileBytes = qint64(256) << 20;
+
+// Reads the page file at `path` and takes its title and body out of it. A file that cannot be
+// read, is empty, is larger than kMostPageFileBytes or is not an HTML page throws valedix::Error
+// with a message that names the file and the reason.
+TPageFile ReadPageFile(const QString& path);
+
+// A page's bytes as text, decoded the way a browser decodes a file it opens from disk: by its
+// byte-order mark, else by the <meta charset> or http-equiv label in its first 1024 bytes, else as
+// Windows-1252. An encoding this system's Qt cannot decode throws valedix::Error.
+QString DecodePage(QByteArrayView bytes);
+
+}  // namespace valedix
