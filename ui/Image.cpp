@@ -1,5 +1,7 @@
 #include "ui/Image.h"
 
+#include <QAccessibleWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,7 +9,48 @@
 
 namespace valedix {
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// What a screen reader gets of a picture: a link it can follow when the picture takes clicks,
+// otherwise a graphic. Either way its name is the control's accessible name.
+class TImageAccessible : public QAccessibleWidget {
+ public:
+  explicit TImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+  QAccessible::Role role() const override {
+    return IsLink() ? QAccessible::Link : QAccessible::Graphic;
+  }
+  QStringList actionNames() const override {
+    return IsLink() ? QStringList{pressAction()} : QStringList{};
+  }
+  void doAction(const QString& actionName) override {
+    if (actionName == pressAction() && IsLink()) emit Image()->clicked();
+  }
+
+ private:
+  TImage* Image() const { return static_cast<TImage*>(widget()); }
+  bool IsLink() const { return Image()->IsLink(); }
+};
+
+QAccessibleInterface* MakeImageAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(TImage::staticMetaObject.className())) return nullptr;
+  return new TImageAccessible(static_cast<TImage*>(object));
+}
+
+}  // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(MakeImageAccessible);
+    return true;
+  }();
+  (void)factoryInstalled;
+}
+
+bool TImage::IsLink() const {
+  static const QMetaMethod clicked = QMetaMethod::fromSignal(&TImage::clicked);
+  return isSignalConnected(clicked);
+}
 
 void TImage::SetPicture(TJpegPicture picture) {
   m_picture.emplace(std::move(picture));

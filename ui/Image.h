@@ -21,6 +21,8 @@ class TImage : public QWidget {
   void setAutoSize(bool on) { m_autoSize = on; }
   // Null until a picture is set.
   const TJpegPicture* Picture() const { return m_picture ? &*m_picture : nullptr; }
+  // A picture that takes clicks is a link to whoever listens; screen readers are told so.
+  bool IsLink() const;
 
  signals:
   void clicked();
