@@ -326,7 +326,15 @@ QString DecodePage(QByteArrayView bytes) {
   if (bytes.startsWith("\xFF\xFE")) return Decode(bytes.sliced(2), kUtf16Le);
   const std::optional<std::string> label =
       Prescan(std::string_view(bytes.data(), size_t(bytes.size()))).Run();
-  return Decode(bytes, label ? *label : kWindows1252);
+  if (label) return Decode(bytes, *label);
+  // A page that names no encoding falls back to Windows-1252, except that browsers opening a file
+  // from disk take it as UTF-8 when all of it is: what editors save today, and never a
+  // Windows-1252 text in practice.
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                  QStringConverter::Flag::ConvertInitialBom);
+  QString text = utf8.decode(bytes);
+  if (!utf8.hasError()) return text;
+  return DecodeWindows1252(bytes);
 }
 
 TPageFile ReadPageFile(const QString& path) {

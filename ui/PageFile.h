@@ -21,7 +21,8 @@ TPageFile ReadPageFile(const QString& path);
 
 // A page's bytes as text, decoded the way a browser decodes a file it opens from disk: by its
 // byte-order mark, else by the <meta charset> or http-equiv label in its first 1024 bytes, else as
-// Windows-1252. An encoding this system's Qt cannot decode throws valedix::Error.
+// UTF-8 when all of it is valid UTF-8, else as Windows-1252. An encoding this system's Qt cannot
+// decode throws valedix::Error.
 QString DecodePage(QByteArrayView bytes);
 
 }  // namespace valedix
