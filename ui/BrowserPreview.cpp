@@ -26,7 +26,7 @@ QString PreviewFilePath() {
   return QDir(cache).filePath("valedix/preview.htm");
 }
 
-void PreviewInBrowser(std::string_view pageBytes) {
+void OpenPreview(std::string_view pageBytes) {
   const QString path = PreviewFilePath();
   const QString folder = QFileInfo(path).absolutePath();
   std::error_code error;

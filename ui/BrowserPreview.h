@@ -12,6 +12,6 @@ QString PreviewFilePath();
 // Writes the page's bytes to the preview file and asks the desktop to open it in the browser.
 // Throws valedix::Error, naming the file and the reason, when the file cannot be written or the
 // desktop has no program to open it with.
-void PreviewInBrowser(std::string_view pageBytes);
+void OpenPreview(std::string_view pageBytes);
 
 }  // namespace valedix

@@ -16,11 +16,14 @@
 #include "core/PageCheck.h"
 #include "ui/AboutBox.h"
 #include "ui/BoxText.h"
+#include "ui/BrowserPreview.h"
 #include "ui/BusyCursor.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/Image.h"
 #include "ui/LinkSettings.h"
+#include "ui/Memo.h"
 #include "ui/OpenURL.h"
+#include "ui/PageFile.h"
 #include "ui/SaveTextFile.h"
 #include "ui/StepPanel.h"
 #include "ui/TextBoundary.h"
@@ -31,6 +34,13 @@ namespace valedix {
 namespace {
 
 const QStringList kSaveFilters = {"HTML documents (*.htm *.html)", "All files (*)"};
+const QStringList kPageFileFilters = kSaveFilters;
+
+// A page file's text as a multi-line box holds it: each CR LF, lone CR or lone LF one paragraph
+// separator.
+QString AsHeld(QString text) {
+  return text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::ParagraphSeparator);
+}
 
 // Labels size themselves to their captions; one that wraps keeps its width and grows downwards.
 // A label of fixed size by design sizes itself when its text is set.
@@ -106,6 +116,9 @@ TMainForm::TMainForm(QWidget* parent)
   Bind(ui->Button3, &QPushButton::clicked, &TMainForm::ClearSalesPage);
   Bind(ui->Button4, &QPushButton::clicked, &TMainForm::PasteSalesPage);
   Bind(ui->Button5, &QPushButton::clicked, &TMainForm::SaveToFile);
+  Bind(ui->PreviewButton, &QPushButton::clicked, &TMainForm::PreviewInBrowser);
+  Bind(ui->OpenSalesPageButton, &QPushButton::clicked, &TMainForm::OpenSalesPageFile);
+  Bind(ui->OpenNewHTMLButton, &QPushButton::clicked, &TMainForm::OpenNewPageFile);
   Bind(ui->Banner, &TImage::clicked, &TMainForm::OpenUpgradePage);
   Bind(ui->Button8, &QPushButton::clicked, &TMainForm::OpenUpgradePage);
   Bind(ui->Button6, &QPushButton::clicked, &TMainForm::OpenInstructions);
@@ -247,8 +260,8 @@ void TMainForm::ShowWizardState() {
     const QSignalBlocker sameBlocker(ui->SameHTML), newBlocker(ui->NewHTML);
     (state.NewPageChosen ? ui->NewHTML : ui->SameHTML)->setChecked(true);
   }
-  const std::array<QWidget*, 4> newPageInputs{ui->Label1, ui->NewHTMLTitle, ui->Label6,
-                                              ui->NewHTMLBody};
+  const std::array<QWidget*, 5> newPageInputs{ui->Label1, ui->NewHTMLTitle, ui->Label6,
+                                              ui->NewHTMLBody, ui->OpenNewHTMLButton};
   for (QWidget* input : newPageInputs) {
     if (input->isHidden() == state.NewPageChosen) input->setVisible(state.NewPageChosen);
   }
@@ -347,9 +360,44 @@ void TMainForm::SaveToFile() {
   const QString path = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
   const QString filter = dialog.selectedNameFilter();
   const TBusyCursor busy;
-  SaveTextFile(path, PageFileBytes(BoxText(*ui->UnitedOutput)));
+  SaveTextFile(path, FinishedPageBytes());
   m_lastSavedPath = path;
   m_lastSavedFilter = filter;
+}
+
+std::string TMainForm::FinishedPageBytes() const {
+  return PageFileBytes(BoxText(*ui->UnitedOutput));
+}
+
+void TMainForm::PreviewInBrowser() {
+  const TBusyCursor busy;
+  OpenPreview(FinishedPageBytes());
+}
+
+// --- Page files -----------------------------------------------------------------------------
+
+QFileDialog& TMainForm::OpenPageDialog() {
+  if (!m_openPageDialog) {
+    m_openPageDialog = new QFileDialog(this);
+    m_openPageDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_openPageDialog->setFileMode(QFileDialog::ExistingFile);
+    m_openPageDialog->setNameFilters(kPageFileFilters);
+  }
+  return *m_openPageDialog;
+}
+
+void TMainForm::OpenSalesPageFile() { OpenPageFileInto(*ui->SalesPageTitle, *ui->SalesPageMemo); }
+
+void TMainForm::OpenNewPageFile() { OpenPageFileInto(*ui->NewHTMLTitle, *ui->NewHTMLBody); }
+
+void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo& bodyBox) {
+  QFileDialog& dialog = OpenPageDialog();
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const TBusyCursor busy;
+  // Read whole before either box changes, so that a bad file changes neither.
+  const TPageFile page = ReadPageFile(dialog.selectedFiles().first());
+  if (titleBox.text() != page.title) titleBox.setText(page.title);
+  if (bodyBox.RawText() != AsHeld(page.body)) bodyBox.SetPlainText(page.body);
 }
 
 void TMainForm::ClearSalesPage() {

@@ -13,9 +13,12 @@ namespace Ui {
 class TMainForm;
 }
 
+class QLineEdit;
+
 namespace valedix {
 
 class TAboutBox;
+class TMemo;
 class TStepPanel;
 
 // The main window: the five wizard steps, the navigation buttons, the links and the banner.
@@ -43,6 +46,10 @@ class TMainForm : public QWidget {
   // The check of the finished page that step 5 runs, whose warning the window shows.
   TPageCheckThread& PageCheck() { return m_pageCheck; }
 
+  // The dialog that picks a page file to take a title and body from, made when first needed and
+  // kept, so that it reopens in the folder it was left in.
+  QFileDialog& OpenPageDialog();
+
   // The skin that gives the step panels their look; it lives as long as the window.
   TPanelSkin& Skin() { return m_skin; }
 
@@ -67,6 +74,14 @@ class TMainForm : public QWidget {
 
   void CopyToClipboard();
   void SaveToFile();
+  void PreviewInBrowser();
+  // The finished page's bytes as saving writes them; the preview writes the same.
+  std::string FinishedPageBytes() const;
+  void OpenSalesPageFile();
+  void OpenNewPageFile();
+  // Asks for a page file and puts its title and body into the two boxes; a cancel or a file that
+  // cannot be taken leaves both as they were.
+  void OpenPageFileInto(QLineEdit& titleBox, TMemo& bodyBox);
   void ClearSalesPage();
   void PasteSalesPage();
   void OpenUpgradePage();
@@ -88,6 +103,7 @@ class TMainForm : public QWidget {
   std::uint64_t m_shownPageBuild = 0;
   TAboutBox* m_aboutBox = nullptr;           // a child of the window, once made
   QFileDialog* m_saveHtmDialog = nullptr;    // a child of the window, once made
+  QFileDialog* m_openPageDialog = nullptr;   // a child of the window, once made
   QFileDialog::Options m_saveDialogOptions;  // kept for a dialog made anew after a cancel
   QString m_saveDialogStartFolder;           // where the first dialog opened
   QString m_lastSavedPath;                   // empty until the first successful save

@@ -33,6 +33,7 @@ struct MainFormControls {
   TStepPanel* Panel2 = Find<TStepPanel>(window, "Panel2");
   QLabel* Label8 = Find<QLabel>(window, "Label8");
   QLineEdit* SalesPageTitle = Find<QLineEdit>(window, "SalesPageTitle");
+  QPushButton* OpenSalesPageButton = Find<QPushButton>(window, "OpenSalesPageButton");
   TStepPanel* Panel1 = Find<TStepPanel>(window, "Panel1");
   QLabel* Label2 = Find<QLabel>(window, "Label2");
   TMemo* DialogText = Find<TMemo>(window, "DialogText");
@@ -46,6 +47,7 @@ struct MainFormControls {
   QRadioButton* NewHTML = Find<QRadioButton>(window, "NewHTML");
   QLineEdit* NewHTMLTitle = Find<QLineEdit>(window, "NewHTMLTitle");
   TMemo* NewHTMLBody = Find<TMemo>(window, "NewHTMLBody");
+  QPushButton* OpenNewHTMLButton = Find<QPushButton>(window, "OpenNewHTMLButton");
   TStepPanel* Panel3 = Find<TStepPanel>(window, "Panel3");
   QLabel* Label5 = Find<QLabel>(window, "Label5");
   TMemo* SalesPageMemo = Find<TMemo>(window, "SalesPageMemo");
@@ -57,6 +59,7 @@ struct MainFormControls {
   TMemo* UnitedOutput = Find<TMemo>(window, "UnitedOutput");
   QLabel* PageWarning = Find<QLabel>(window, "PageWarning");
   QPushButton* Button5 = Find<QPushButton>(window, "Button5");
+  QPushButton* PreviewButton = Find<QPushButton>(window, "PreviewButton");
   QPushButton* BackButton = Find<QPushButton>(window, "BackButton");
   QPushButton* NextButton = Find<QPushButton>(window, "NextButton");
   QPushButton* Button6 = Find<QPushButton>(window, "Button6");

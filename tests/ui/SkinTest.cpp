@@ -253,7 +253,7 @@ class SkinTest : public test::MainWindowTestBase {
         ++checked;
       }
     }
-    QCOMPARE(checked, 10);
+    QCOMPARE(checked, 13);
   }
 
   void OnlyDirectChildrenAreRestyled() {

@@ -1,0 +1,288 @@
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "tests/ui/UiTestSupport.h"
+#include "ui/BrowserPreview.h"
+
+using namespace valedix;
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Utf16Le(const QString& text) {
+  return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+// Answers each message box shown while it lives, as a user would, and keeps the last one's text.
+// Unlike a one-shot wait, it cannot outlive a click that showed no message.
+class MessageWatch {
+ public:
+  MessageWatch() {
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      text = box->text();
+      box->accept();
+    });
+    m_poll.start(10);
+  }
+  QString text;
+
+ private:
+  QTimer m_poll;
+};
+
+// What a multi-line box holds, with its line breaks as the text had them: CR LF.
+QString Lines(QPlainTextEdit* box) { return box->toPlainText().replace('\n', "\r\n"); }
+
+}  // namespace
+
+class PageFileTest : public test::MainWindowTestBase {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_folder;
+
+  // Clicks `button`, answers the file dialog with `path` and returns the message shown, if any.
+  QString Open(QPushButton* button, const QString& path) {
+    test::WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(edit);
+      edit->setText(path);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const MessageWatch watch;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return watch.text;
+  }
+
+  QString Write(const QString& name, const QByteArray& bytes) {
+    const QString path = m_folder->filePath(name);
+    WriteFile(path, bytes);
+    return path;
+  }
+
+ private slots:
+  void init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    // The preview goes to the test's own cache folder.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_folder->filePath("cache")));
+    MainWindowTestBase::init();
+    m_form->OpenPageDialog().setOption(QFileDialog::DontUseNativeDialog);
+  }
+  void cleanup() {
+    MainWindowTestBase::cleanup();
+    m_folder.reset();
+  }
+
+  void OpensTheDialogForPageFiles() {
+    GoToStep(2);
+    QStringList filters;
+    test::WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      filters = dialog->nameFilters();
+      dialog->reject();
+    });
+    QTest::mouseClick(ui->OpenSalesPageButton, Qt::LeftButton);
+    QCOMPARE(filters, QStringList({"HTML documents (*.htm *.html)", "All files (*)"}));
+  }
+
+  void PageFilesByTable_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("Windows-1252, no label") << QByteArray(
+                                                   "<html><head><title>Caf\xe9 \x93"
+                                                   "deal\x94</title></head><body>\r\n"
+                                                   "<p>\x80 5</p>\r\n</body></html>\r\n")
+                                            << QString::fromUtf8("Caf\u00e9 \u201cdeal\u201d")
+                                            << QString::fromUtf8("\r\n<p>\u20ac 5</p>\r\n");
+    QTest::newRow("a page of ours: ISO-8859-1 label read as Windows-1252")
+        << QByteArray(
+               "<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+               "charset=ISO-8859-1\"><TITLE>\x93Now\x94</TITLE></HEAD><BODY>\x85</BODY>")
+        << QString::fromUtf8("\u201cNow\u201d") << QString::fromUtf8("\u2026");
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF<title>\xe2\x86\x92 Go</title><body>\xe4\xb8\xad</body>")
+        << QString::fromUtf8("\u2192 Go") << QString::fromUtf8("\u4e2d");
+    QTest::newRow("UTF-8 with a <meta charset> label")
+        << QByteArray(
+               "<meta charset='utf-8'><title>\xc3\x9c"
+               "ber</title><body>\xf0\x9f\x94\xa5</body>")
+        << QString::fromUtf8("\u00dcber") << QString::fromUtf8("\U0001F525");
+    QTest::newRow("UTF-8 without label or mark")
+        << QByteArray("<title>\xc3\xa9t\xc3\xa9</title><body>\xe2\x82\xac</body>")
+        << QString::fromUtf8("\u00e9t\u00e9") << QString::fromUtf8("\u20ac");
+    QTest::newRow("a label in a comment counts for nothing")
+        << QByteArray("<!-- <meta charset=\"utf-8\"> --><title>\xe9</title><body>\xc3\xa9</body>")
+        << QString::fromUtf8("\u00e9") << QString::fromUtf8("\u00c3\u00a9");
+    QTest::newRow("Shift_JIS label")
+        << QByteArray(
+               "<meta http-equiv=content-type content=\"text/html;charset=Shift_JIS\">"
+               "<title>\x93\xfa\x96\x7b</title><body>\x82\xa0</body>")
+        << QString::fromUtf8("\u65e5\u672c") << QString::fromUtf8("\u3042");
+    QTest::newRow("UTF-16 with a byte-order mark")
+        << QByteArray("\xFF\xFE") +
+               Utf16Le(QString::fromUtf8("<title>Hi</title><body>\u0416</body>"))
+        << "Hi" << QString::fromUtf8("\u0416");
+    QTest::newRow("upper-case tags full of attributes")
+        << QByteArray(
+               "<HTML><HEAD><TITLE LANG=en>A\r\n  B</TITLE></HEAD><BODY BGCOLOR=\"#fff\" "
+               "onLoad=\"if (a > b) go('</body>')\">X</BODY></HTML>")
+        << "A B"
+        << "X";
+    QTest::newRow("</body> in a script string and in a comment")
+        << QByteArray("<body><script>var s = \"</body>\";</script><!-- </body> -->Y</body>") << ""
+        << "<script>var s = \"</body>\";</script><!-- </body> -->Y";
+    QTest::newRow("no body tags")
+        << QByteArray("<html><head><title>T</title></head>\r\n<p>x</p>\r\n</html>") << "T"
+        << "\r\n<p>x</p>\r\n";
+  }
+  void PageFilesByTable() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QFETCH(QString, body);
+    const QString path = Write("page.htm", bytes);
+    GoToStep(2);
+    QCOMPARE(Open(ui->OpenSalesPageButton, path), QString());
+    QCOMPARE(ui->SalesPageTitle->text(), title);
+    QCOMPARE(Lines(ui->SalesPageMemo), body);
+
+    // The same file on step 4 fills the new page's boxes, and leaves the sales page's alone.
+    ui->SalesPageTitle->setText("kept");
+    GoToStep(4);
+    QTest::mouseClick(ui->NewHTML, Qt::LeftButton);
+    QCOMPARE(Open(ui->OpenNewHTMLButton, path), QString());
+    QCOMPARE(ui->NewHTMLTitle->text(), title);
+    QCOMPARE(Lines(ui->NewHTMLBody), body);
+    QCOMPARE(ui->SalesPageTitle->text(), QString("kept"));
+  }
+
+  void FilesThatAreNoPageByTable_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");  // %1 stands for the file's path
+    QTest::newRow("not HTML") << "text"
+                              << "The file \"%1\" is not an HTML page.";
+    QTest::newRow("a picture") << "binary"
+                               << "The file \"%1\" is not an HTML page.";
+    QTest::newRow("empty") << "empty"
+                           << "The file \"%1\" is empty.";
+    QTest::newRow("unreadable") << "unreadable"
+                                << "Cannot read file \"%1\". Input/output error.";
+    QTest::newRow("too large") << "large"
+                               << "The file \"%1\" is larger than 256 MiB, too large for a page.";
+  }
+  void FilesThatAreNoPageByTable() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QString path;
+    if (kind == "text") {
+      path = Write("notes.htm", "Just a note, no markup.\r\n");
+    } else if (kind == "binary") {
+      path = Write("banner.htm", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0<html>", 15));
+    } else if (kind == "empty") {
+      path = Write("empty.htm", "");
+    } else if (kind == "unreadable") {
+      path = "/proc/self/mem";  // opens, and every read of it fails, whoever runs the test
+    } else {
+      path = Write("large.htm", "<body>");
+      QFile file(path);
+      QVERIFY(file.resize((qint64(256) << 20) + 1));  // sparse: takes no room on the disk
+    }
+    GoToStep(2);
+    ui->SalesPageTitle->setText("typed title");
+    ui->SalesPageMemo->setPlainText("typed body");
+    QCOMPARE(Open(ui->OpenSalesPageButton, path), message.arg(path));
+    QCOMPARE(ui->SalesPageTitle->text(), QString("typed title"));
+    QCOMPARE(ui->SalesPageMemo->toPlainText(), QString("typed body"));
+  }
+
+  void OpenedPageGivesTheSamePageAsPasted() {
+    const QByteArray body =
+        "\r\n<h1>Offer \x96 today</h1>\r\n<p>\x80"
+        "5</p>\r\n";
+    const QString path =
+        Write("offer.htm",
+              "<html><head><title>My \x93Offer\x94</title></head><body>" + body + "</body></html>");
+    GoToStep(2);
+    QCOMPARE(Open(ui->OpenSalesPageButton, path), QString());
+    GoToStep(5);
+    const QString opened = ui->UnitedOutput->toPlainText();
+
+    cleanup();
+    init();
+    GoToStep(2);
+    test::TypeText(ui->SalesPageTitle, QString::fromUtf8("My \u201cOffer\u201d"));
+    GoToStep(3);
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8("\r\n<h1>Offer \u2013 today</h1>\r\n"
+                          "<p>\u20ac5</p>\r\n"));
+    QTest::mouseClick(ui->Button4, Qt::LeftButton);  // Paste from Clipboard
+    GoToStep(5);
+    QCOMPARE(ui->UnitedOutput->toPlainText(), opened);
+  }
+
+  void PreviewIsTheSavedPageOpenedInTheBrowser() {
+    GoToStep(5);
+    test::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);  // the page as built: its old preview
+    // The page as edited in the box, line breaks and characters beyond ASCII included.
+    ui->UnitedOutput->setPlainText(
+        ui->UnitedOutput->toPlainText() +
+        QString::fromUtf8("\n<p>caf\u00e9 \u20ac \u201cedited\u201d</p>"));
+    QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+
+    const QString preview = PreviewFilePath();
+    QVERIFY(preview.startsWith(m_folder->filePath("cache") + "/"));
+    QCOMPARE(catcher.opened,
+             QList<QUrl>({QUrl::fromLocalFile(preview), QUrl::fromLocalFile(preview)}));
+    // One preview file, replaced each time.
+    QCOMPARE(QDir(QFileInfo(preview).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(preview).fileName()});
+
+    m_form->SaveHtmDialog().setOption(QFileDialog::DontUseNativeDialog);
+    const QString saved = m_folder->filePath("saved.htm");
+    test::WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(saved);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::mouseClick(ui->Button5, Qt::LeftButton);  // Save to HTM file...
+    const QByteArray savedBytes = ReadFile(saved);
+    QVERIFY(
+        savedBytes.endsWith("\r\n<p>caf\xe9 \x80 \x93"
+                            "edited\x94</p>"));
+    QCOMPARE(ReadFile(preview), savedBytes);
+  }
+
+  void PreviewFailureSaysWhy() {
+    // A file where the preview's folder should be.
+    QDir().mkpath(m_folder->filePath("cache"));
+    WriteFile(m_folder->filePath("cache/valedix"), "in the way");
+    GoToStep(5);
+    const MessageWatch watch;
+    QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);
+    QCOMPARE(watch.text, "Cannot create folder \"" + m_folder->filePath("cache/valedix") +
+                             "\". Not a directory.");
+  }
+};
+
+QTEST_MAIN(PageFileTest)
+#include "PageFileTest.moc"
