@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window as a screen reader gets it: Valedix started on an X server of its own with Qt's
 # accessibility always on, on a session bus of its own, and its accessible tree read through
-# AT-SPI by accessible-tree.py, step by step and in the About box.
+# AT-SPI by accessible-tree.py, step by step and in the About box. A screenshot of each step is
+# left in the work folder.
 #   AccessibilityTest.sh <valedix> <accessible-tree.py> <work folder>
 set -euo pipefail
 program="$1" walker="$2" work="$3"
@@ -10,7 +11,7 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in Xvfb dbus-launch /usr/bin/python3; do
+for tool in Xvfb dbus-launch import /usr/bin/python3; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --tests)"
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (python3-pyatspi)"
@@ -54,6 +55,6 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$p
 programPid=$!
 
 status=0
-timeout 120 /usr/bin/python3 "$walker" "$(basename "$program")" || status=$?
+timeout 120 /usr/bin/python3 "$walker" "$(basename "$program")" "$work" || status=$?
 kill -0 "$programPid" 2>/dev/null || { cat "$work/valedix.log"; fail "valedix ended during the test"; }
 [ "$status" -eq 0 ] || { cat "$work/valedix.log"; exit 1; }

@@ -94,6 +94,7 @@ class MainWindowTest : public test::MainWindowTestBase {
         "Copy and paste the title of your main HTML sales page from between the <title> and "
         "</title> tags here:");
     row("SalesPageTitle", "Panel2", {104, 192, 481, 22});
+    row("OpenSalesPageButton", "Panel2", {488, 146, 97, 25}, "Open page file...");
     row("Label2", "Panel1", {128, 104, 409, 28},
         "Enter the text here that you wish to show in the initial popup box. This is text only so "
         "there is no formatting except line brakes");
@@ -110,6 +111,7 @@ class MainWindowTest : public test::MainWindowTestBase {
         "Select this if you wish to have new HTML load on the page behind your exit popup");
     row("NewHTMLTitle", "Panel4", {104, 144, 481, 22});
     row("NewHTMLBody", "Panel4", {104, 192, 481, 193});
+    row("OpenNewHTMLButton", "Panel4", {488, 116, 97, 25}, "Open page file...");
     row("Label5", "Panel3", {24, 24, 629, 28},
         "Copy and paste everything from between the <body> and </body> tags of your main sales "
         "page. This can be any HTML you want just as you would with any other web page.");
@@ -123,6 +125,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     row("Button2", "Panel5", {208, 376, 131, 25}, "Copy to Clipboard");
     row("UnitedOutput", "Panel5", {16, 72, 665, 297});
     row("Button5", "Panel5", {344, 376, 129, 25}, "Save to HTM file...");
+    row("PreviewButton", "Panel5", {478, 376, 129, 25}, "Preview in Browser");
   }
   void ControlsMatchTheDesign() {
     QFETCH(QString, parent);

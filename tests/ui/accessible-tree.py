@@ -5,11 +5,13 @@ For each step of the wizard, and for the About box, prints the accessible tree o
 and fails on any control a user can reach or act on that has no name: every focusable object,
 every object that offers an action (a picture that acts as a link among them), every link.
 
-    accessible-tree.py <application name>
+    accessible-tree.py <application name> [<folder for a screenshot of each step>]
 
 Needs the program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on the same session bus.
 """
 
+import os
+import subprocess
 import sys
 import time
 
@@ -30,6 +32,9 @@ STEP_MARKS = {
     4: (pyatspi.ROLE_LABEL, "Please select one of the options below:"),
     5: (pyatspi.ROLE_PUSH_BUTTON, "Copy to Clipboard"),
 }
+
+NEW_PAGE_OPTION = ("Select this if you wish to have new HTML load on the page behind your exit "
+                   "popup")
 
 
 def wait_for(what, find, seconds=30):
@@ -110,13 +115,24 @@ def control(window, role, name):
     return wait_for(f"the control {name!r}", find)
 
 
-def press(accessible):
+def act(accessible, name):
     action = accessible.queryAction()
     for index in range(action.nActions):
-        if action.getName(index) == "Press":
+        if action.getName(index) == name:
             action.doAction(index)
             return
-    sys.exit(f"FAIL: {accessible.name!r} offers no Press action")
+    sys.exit(f"FAIL: {accessible.name!r} offers no {name} action")
+
+
+def press(accessible):
+    act(accessible, "Press")
+
+
+def screenshot(window, path):
+    """The window as it looks now, cut out of the X screen."""
+    box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["import", "-window", "root", "-crop",
+                    f"{box.width}x{box.height}+{box.x}+{box.y}", "+repage", path], check=True)
 
 
 def check(title, window):
@@ -131,6 +147,7 @@ def check(title, window):
 
 def main():
     app = application(sys.argv[1])
+    shots = sys.argv[2] if len(sys.argv) > 2 else None
     window = wait_for("the main window", lambda: next(
         (w for w in children(app) if w.name == "Valedix" and showing(w)), None))
     good = True
@@ -138,6 +155,15 @@ def main():
         role, name = STEP_MARKS[step]
         control(window, role, name)
         good &= check(f"step {step}", window)
+        if shots:
+            screenshot(window, os.path.join(shots, f"step-{step}.png"))
+        if step == 4:
+            # The new page's boxes and their button show only with the new page chosen.
+            act(control(window, pyatspi.ROLE_RADIO_BUTTON, NEW_PAGE_OPTION), "Toggle")
+            control(window, pyatspi.ROLE_TEXT, "New page title")
+            good &= check("step 4 with a new page", window)
+            if shots:
+                screenshot(window, os.path.join(shots, "step-4-new-page.png"))
         if step < 5:
             next_button = control(window, pyatspi.ROLE_PUSH_BUTTON,
                                   "Produce >" if step == 4 else "Next >")
