@@ -55,6 +55,8 @@ void Convert(const GumboNode& from, const char* source, THtmlNode& node) {
       const GumboElement& element = from.v.element;
       node.kind = THtmlNode::Kind::Element;
       node.tag = TagName(element);
+      node.knownTag = element.tag != GUMBO_TAG_UNKNOWN;
+      node.foreign = element.tag_namespace != GUMBO_NAMESPACE_HTML;
       for (unsigned k = 0; k < element.attributes.length; ++k) {
         const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[k]);
         node.attributes.push_back(
@@ -113,6 +115,7 @@ THtmlTree ParseHtml(std::string_view html) {
       gumbo_parse_with_options(&options, html.data(), html.size()), destroy);
 
   THtmlTree tree;
+  tree.hasDoctype = output->document->v.document.has_doctype;
   // Depth first without recursion: a pasted page may nest elements many thousands deep.
   struct Pending {
     const GumboNode* node;

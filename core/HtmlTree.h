@@ -19,7 +19,9 @@ struct THtmlNode {
   enum class Kind { Document, Element, Text, Comment };
 
   Kind kind = Kind::Document;
-  std::string tag;  // an element's name in lower case, as the parser knows it
+  std::string tag;        // an element's name in lower case, as the parser knows it
+  bool knownTag = false;  // an element that HTML, SVG or MathML defines
+  bool foreign = false;   // an element of SVG or MathML, such as an SVG <title>
   std::vector<THtmlAttribute> attributes;
   // Text and comments: their text with character references decoded, as the visitor's browser
   // holds it. Whitespace-only text is a text node too.
@@ -43,6 +45,7 @@ struct THtmlNode {
 // with every node's place in the source. Nodes are in document order; the document is node 0.
 struct THtmlTree {
   std::vector<THtmlNode> nodes;
+  bool hasDoctype = false;  // the page starts with a <!DOCTYPE>
 
   const THtmlNode& Document() const { return nodes.front(); }
   const THtmlNode& Parent(const THtmlNode& node) const { return nodes[node.parent]; }
