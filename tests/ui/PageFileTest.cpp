@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/UiTestSupport.h"
+#include "ui/BoxText.h"
 #include "ui/BrowserPreview.h"
 
 using namespace valedix;
@@ -48,8 +49,10 @@ class MessageWatch {
   QTimer m_poll;
 };
 
-// What a multi-line box holds, with its line breaks as the text had them: CR LF.
-QString Lines(QPlainTextEdit* box) { return box->toPlainText().replace('\n', "\r\n"); }
+// What a multi-line box holds, as the window reads it, with CR LF between lines.
+QString Lines(QPlainTextEdit* box) {
+  return BoxText(*box).replace(QChar::ParagraphSeparator, "\r\n");
+}
 
 }  // namespace
 
@@ -150,6 +153,10 @@ class PageFileTest : public test::MainWindowTestBase {
     QTest::newRow("</body> in a script string and in a comment")
         << QByteArray("<body><script>var s = \"</body>\";</script><!-- </body> -->Y</body>") << ""
         << "<script>var s = \"</body>\";</script><!-- </body> -->Y";
+    const QByteArray minified = "<p>" + QByteArray(20000, 'x') + "</p>";
+    QTest::newRow("a minified page: the body one long line")
+        << "<html><head><title>M</title></head><body>" + minified + "</body></html>"
+        << "M" << QString::fromLatin1(minified);
     QTest::newRow("no body tags")
         << QByteArray("<html><head><title>T</title></head>\r\n<p>x</p>\r\n</html>") << "T"
         << "\r\n<p>x</p>\r\n";
