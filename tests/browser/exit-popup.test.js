@@ -8,25 +8,9 @@ const assert = require('node:assert/strict');
 const { useChromium } = require('./chromium');
 const { testPage } = require('./test-pages');
 const { watchErrors } = require('./page-errors');
+const { tryToLeave } = require('./leave');
 
 const browser = useChromium();
-
-// Tries to leave the page for another, as a visitor who follows a link or types an address.
-// Every dialog is answered "stay".
-async function tryToLeave(page) {
-  const dialogs = [];
-  const onDialog = async (dialog) => {
-    dialogs.push({ type: dialog.type(), message: dialog.message() });
-    await dialog.dismiss();
-  };
-  page.on('dialog', onDialog);
-  const left = await page.goto('about:blank').then(
-    () => true,
-    () => false,
-  );
-  page.off('dialog', onDialog);
-  return { dialogs, left };
-}
 
 function scrollPosition(page) {
   return page.evaluate(() => [window.scrollX, window.scrollY]);

@@ -23,6 +23,7 @@ const { useFirefox } = require('./firefox');
 const { testPages } = require('./test-pages');
 const { watchErrors } = require('./page-errors');
 const { typedAsShown } = require('./typed-text');
+const { leaveQuestions } = require('./leave');
 
 const kWithOption = testPages('inpage').filter((page) => page.inPageMessage);
 const kWithoutOption = testPages('inpage').find((page) => !page.inPageMessage);
@@ -191,23 +192,6 @@ function assertState(actual, expected, message) {
   assert.deepEqual(picked, expected, message);
 }
 
-// Tries to leave for another page, as a visitor who follows a link; every question is answered
-// "stay".
-async function tryToLeave(page) {
-  const questions = [];
-  const onDialog = async (dialog) => {
-    questions.push(dialog.type());
-    await dialog.dismiss();
-  };
-  page.on('dialog', onDialog);
-  const left = await page.goto('about:blank').then(
-    () => true,
-    () => false,
-  );
-  page.off('dialog', onDialog);
-  return { questions, left };
-}
-
 // Opens the page, clicks it (browsers ask before leaving only once the visitor has used the
 // page) and waits until a pointer leaving counts.
 async function openSettled(browser, url) {
@@ -269,7 +253,7 @@ for (const browser of kBrowsers) {
       assert.equal(await messageBox(page), null, 'a second time shows nothing');
 
       assert.deepEqual(errors, []);
-      assert.deepEqual(await tryToLeave(page), { questions: [], left: true });
+      assert.deepEqual(await leaveQuestions(page), { questions: [], left: true });
       await page.close();
     });
   }
@@ -325,7 +309,7 @@ for (const browser of kBrowsers) {
   // The browser's own question has then done what the box would do; the page stays as it is.
   test(`${browser.name}: after the visitor stayed at the browser's leave question, the pointer leaving shows nothing`, async () => {
     const { page, errors } = await openSettled(browser, kWithOption[0].url);
-    const attempt = await tryToLeave(page);
+    const attempt = await leaveQuestions(page);
     assert.deepEqual(attempt, { questions: ['beforeunload'], left: false });
     assertState(await pageState(page), kPopped);
     await showBox(browser, page);

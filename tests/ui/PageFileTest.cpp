@@ -6,25 +6,16 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "tests/ui/TestFiles.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BoxText.h"
 #include "ui/BrowserPreview.h"
 
 using namespace valedix;
+using valedix::test::ReadFile;
+using valedix::test::WriteFile;
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return file.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray Utf16Le(const QString& text) {
   return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);

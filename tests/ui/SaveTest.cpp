@@ -5,31 +5,17 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "tests/ui/TestFiles.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/TextBoundary.h"
 
 using namespace valedix;
+using valedix::test::Entries;
+using valedix::test::ReadFile;
+using valedix::test::WriteFile;
 
-namespace {
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return file.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class SaveTest : public test::MainWindowTestBase {
   Q_OBJECT

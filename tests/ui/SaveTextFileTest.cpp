@@ -22,10 +22,14 @@
 #include <functional>
 
 #include "core/Error.h"
+#include "tests/ui/TestFiles.h"
 #include "ui/SaveFileBytes.h"
 #include "ui/SaveTextFile.h"
 
 using namespace valedix;
+using valedix::test::Entries;
+using valedix::test::ReadFile;
+using valedix::test::WriteFile;
 
 namespace {
 
@@ -34,23 +38,6 @@ constexpr gid_t kNogroup = 65534;
 const QString kKilled = "<killed>";
 
 bool IsRoot() { return ::geteuid() == 0; }
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return file.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
-                                QDir::System);
-}
 
 struct stat Status(const QString& path) {
   struct stat status {};
