@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -31,32 +32,54 @@ QSize FrameSize(QWidget& window) {
 
 // Places a window again once the window manager has framed it, which on X11 happens after the
 // window is shown: only then is the frame's size known. Framing moves the native window, not the
-// widget, so the native window is watched. Any later move is the user's and is left alone.
+// widget, so the native window is watched; and since the frame's size may become known only after
+// that move (a busy machine, a slow window manager), it is also looked at a few times a second
+// for a while. Any later move is the user's and is left alone.
 class TPlaceWhenFramed : public QObject {
  public:
   static constexpr const char* kName = "TPlaceWhenFramed";
-
   TPlaceWhenFramed(QWidget& window, TPlace place)
       : QObject(&window), m_window(window), m_place(std::move(place)) {
     setObjectName(kName);
     window.windowHandle()->installEventFilter(this);
+    m_look.setInterval(50);
+    connect(&m_look, &QTimer::timeout, this, [this] {
+      if (++m_looks > kMostLooks) {
+        Stop();
+      } else {
+        PlaceIfFramed();
+      }
+    });
+    m_look.start();
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    QWindow* native = m_window.windowHandle();
-    if (watched == native && event->type() == QEvent::Move && native->isVisible() &&
-        !native->frameMargins().isNull()) {
-      native->removeEventFilter(this);
-      deleteLater();
-      m_window.move(m_place(FrameSize(m_window)));
-    }
+    if (watched == m_window.windowHandle() && event->type() == QEvent::Move) PlaceIfFramed();
     return false;
   }
 
  private:
+  static constexpr int kMostLooks = 100;  // five seconds; a window manager frames well before
+
+  void PlaceIfFramed() {
+    QWindow* native = m_window.windowHandle();
+    if (m_done || !native->isVisible() || native->frameMargins().isNull()) return;
+    m_done = true;
+    Stop();
+    m_window.move(m_place(FrameSize(m_window)));
+  }
+  void Stop() {
+    m_look.stop();
+    if (QWindow* native = m_window.windowHandle()) native->removeEventFilter(this);
+    deleteLater();
+  }
+
   QWidget& m_window;
   const TPlace m_place;
+  QTimer m_look;
+  int m_looks = 0;
+  bool m_done = false;
 };
 
 void Place(QWidget& window, const TPlace& place) {

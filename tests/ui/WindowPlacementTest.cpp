@@ -44,9 +44,12 @@ bool Settle(QWidget& window) {
     std::fprintf(stderr, "the window manager gave %s no frame\n", qPrintable(window.objectName()));
     return false;
   }
+  // A window manager applies a move when it gets to it, which on a busy machine can be a good
+  // while after the program asked: with one, the window must stand still for longer.
+  const int stillFor = qEnvironmentVariableIsSet("VALEDIX_TEST_WINDOW_MANAGER") ? 20 : 6;
   QRect last = window.frameGeometry();
   int still = 0;
-  for (int i = 0; i < 100 && still < 6; ++i) {
+  for (int i = 0; i < 200 && still < stillFor; ++i) {
     QTest::qWait(50);
     still = window.frameGeometry() == last ? still + 1 : 0;
     last = window.frameGeometry();
