@@ -209,36 +209,30 @@ TPageInputs TMainForm::ReadInputs() const {
   return inputs;
 }
 
-// Each operation is shown afterwards even when it failed: the state is then the one before, and
-// showing it puts back a step-4 option that the user clicked but that could not be applied.
 void TMainForm::GoBack() {
-  RunGuarded(this, [this] {
-    const TBusyCursor busy;
-    m_wizard.GoBack([this] { return ReadInputs(); });
-  });
-  ShowWizardStateBusy();
+  RunWizardOperation([this](const TWizard::TReadInputs& read) { m_wizard.GoBack(read); });
 }
 
 void TMainForm::GoNext() {
-  RunGuarded(this, [this] {
-    const TBusyCursor busy;
-    m_wizard.GoNext([this] { return ReadInputs(); });
-  });
-  ShowWizardStateBusy();
+  RunWizardOperation([this](const TWizard::TReadInputs& read) { m_wizard.GoNext(read); });
 }
 
 void TMainForm::ChoosePageBehind() {
   const bool newPage = ui->NewHTML->isChecked();
-  RunGuarded(this, [=, this] {
-    const TBusyCursor busy;
-    m_wizard.ChooseNewPage(newPage, [this] { return ReadInputs(); });
-  });
-  ShowWizardStateBusy();
+  RunWizardOperation(
+      [this, newPage](const TWizard::TReadInputs& read) { m_wizard.ChooseNewPage(newPage, read); });
 }
 
-// The wizard's work and the showing of its state each show the busy cursor for their own span, so
-// that it is gone before an error box comes up to wait for the user.
-void TMainForm::ShowWizardStateBusy() {
+// The operation is shown afterwards even when it failed: the state is then the one before, and
+// showing it puts back a step-4 option that the user clicked but that could not be applied. The
+// work and the showing each show the busy cursor for their own span, so that it is gone before an
+// error box comes up to wait for the user.
+void TMainForm::RunWizardOperation(
+    const std::function<void(const TWizard::TReadInputs&)>& operation) {
+  RunGuarded(this, [&] {
+    const TBusyCursor busy;
+    operation([this] { return ReadInputs(); });
+  });
   const TBusyCursor busy;
   ShowWizardState();
 }

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "core/Wizard.h"
@@ -65,7 +66,8 @@ class TMainForm : public QWidget {
   void GoNext();
   void ChoosePageBehind();
   void ShowWizardState();
-  void ShowWizardStateBusy();
+  // Runs a wizard operation with the boxes as its inputs, then shows the state it leaves.
+  void RunWizardOperation(const std::function<void(const TWizard::TReadInputs&)>& operation);
   // Shows what the page check found in the finished page; an empty warning hides it.
   void ShowPageWarning(const QString& warning);
   // Checks the finished page again as the user has edited it in its box.
