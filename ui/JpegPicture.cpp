@@ -1,6 +1,5 @@
 #include "ui/JpegPicture.h"
 
-#include <QFile>
 #include <QPainter>
 #include <atomic>
 #include <csetjmp>
@@ -10,6 +9,7 @@
 #include <jpeglib.h>
 
 #include "core/Error.h"
+#include "ui/PictureBytes.h"
 
 namespace valedix {
 namespace {
@@ -92,11 +92,7 @@ TJpegPicture::TJpegPicture(QByteArray jpeg) : m_jpeg(std::move(jpeg)) {
 }
 
 TJpegPicture TJpegPicture::FromResource(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw Error("The picture " + path.toStdString() + " is not built into the program");
-  }
-  return TJpegPicture(file.readAll());
+  return TJpegPicture(BuiltInPictureBytes(path));
 }
 
 const QImage& TJpegPicture::Bitmap() const {

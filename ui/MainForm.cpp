@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,11 +18,13 @@
 #include "ui/BrowserPreview.h"
 #include "ui/BusyCursor.h"
 #include "ui/ErrorDisplay.h"
+#include "ui/IconPicture.h"
 #include "ui/Image.h"
 #include "ui/LinkSettings.h"
 #include "ui/Memo.h"
 #include "ui/OpenURL.h"
 #include "ui/PageFile.h"
+#include "ui/PictureBytes.h"
 #include "ui/SaveTextFile.h"
 #include "ui/StepPanel.h"
 #include "ui/TextBoundary.h"
@@ -44,8 +45,8 @@ QString AsHeld(QString text) {
 
 // Labels size themselves to their captions; one that wraps keeps its width and grows downwards.
 // A label of fixed size by design sizes itself when its text is set.
-void FitLabels(QWidget* window) {
-  for (QLabel* label : window->findChildren<QLabel*>()) {
+void FitLabels(QWidget* within) {
+  for (QLabel* label : within->findChildren<QLabel*>()) {
     if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed) continue;
     if (label->wordWrap()) {
       label->resize(label->width(), label->heightForWidth(label->width()));
@@ -55,12 +56,9 @@ void FitLabels(QWidget* window) {
   }
 }
 
-// The window's icon, read as the PNG it is. A QIcon made from the file name would have Qt's image
-// reader guess the format and load every image format plug-in to ask each of them.
+// The window's icon, the same file as the Windows program's own icon.
 QIcon ProgramIcon() {
-  QImageReader reader(":/pictures/MAINICON.png", "png");
-  reader.setAutoDetectImageFormat(false);
-  return QIcon(QPixmap::fromImage(reader.read()));
+  return QIcon(QPixmap::fromImage(IconImage(BuiltInPictureBytes(":/pictures/MAINICON.ico"))));
 }
 
 bool SameIgnoringAsciiCase(const QString& a, const QString& b) {
@@ -83,15 +81,20 @@ TMainForm::TMainForm(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TMainForm>()) {
+  // A line edit lays out its empty text once in the application's font before it takes its own,
+  // so built under the system's font the window would look up and load a font it never shows.
+  // It is built under its own, and the system's is put back for message boxes and dialogs.
+  const QFont systemFont = QApplication::font();
+  QApplication::setFont(QFont(QStringLiteral("Arial"), 8));  // the design's, for every control
   ui->setupUi(this);
-  setWindowIcon(ProgramIcon());
+  QApplication::setFont(systemFont);
   RunGuarded(this, [this] {
+    setWindowIcon(ProgramIcon());
     ui->Banner->SetPicture(TJpegPicture::FromResource(":/pictures/Banner.jpg"));
     ui->BGImage->SetPicture(TJpegPicture::FromResource(":/pictures/BGImage.jpg"));
   });
   setFixedSize(size());
   PlaceWindow(*this, QPoint(296, 262));
-  FitLabels(this);
   // Tabs in pasted HTML line up as in a standard edit control: every eight average characters.
   for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {
     box->setTabStopDistance(box->fontMetrics().averageCharWidth() * 8);
@@ -246,7 +249,15 @@ void TMainForm::ShowWizardState() {
   const std::array<QWidget*, kStepCount> panels{ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4,
                                                 ui->Panel5};
   for (int n = 1; n <= kStepCount; ++n) {
-    if (panels[n - 1]->isHidden() == (n == state.Step)) panels[n - 1]->setVisible(n == state.Step);
+    QWidget& panel = *panels[n - 1];
+    const bool shown = n == state.Step;
+    // A panel's labels are sized to their captions before it is first shown, so that the start
+    // lays out the text of the first step only.
+    if (shown && !m_labelsFitted[n - 1]) {
+      FitLabels(&panel);
+      m_labelsFitted[n - 1] = true;
+    }
+    if (panel.isHidden() == shown) panel.setVisible(shown);
   }
   ui->NextButton->setText(QString::fromLatin1(state.NextCaption.data(), state.NextCaption.size()));
 

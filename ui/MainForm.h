@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -100,6 +101,8 @@ class TMainForm : public QWidget {
   TWizard m_wizard;
   TPageCheckThread m_pageCheck;
   QTimer m_editedPageCheck;  // a pause in editing the finished page checks it again
+  // Per panel: its labels have been sized to their captions, which is done when it is first shown.
+  std::array<bool, kStepCount> m_labelsFitted{};
   // What the boxes last got from the wizard, so that a text is set only when it is new.
   std::uint64_t m_shownPreviewBuild = 0;
   std::uint64_t m_shownPageBuild = 0;

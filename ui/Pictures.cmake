@@ -1,5 +1,5 @@
-# valedix_pictures: the program's pictures, built in from pictures.qrc, and the libjpeg layer that
-# decodes them (JpegPicture). Include it once, from the CMakeLists.txt that builds the window.
+# valedix_pictures: the program's pictures, built in from pictures.qrc (PictureBytes), the libjpeg
+# layer that decodes them (JpegPicture), and the reader of the window's icon (IconPicture). Include it once, from the CMakeLists.txt that builds the window.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 find_package(JPEG REQUIRED)
 
@@ -11,8 +11,12 @@ set_target_properties(valedix_pictures_resource PROPERTIES AUTORCC ON)
 target_link_libraries(valedix_pictures_resource PRIVATE Qt6::Core)
 
 add_library(valedix_pictures STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/IconPicture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IconPicture.h
   ${CMAKE_CURRENT_LIST_DIR}/JpegPicture.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/JpegPicture.h)
+  ${CMAKE_CURRENT_LIST_DIR}/JpegPicture.h
+  ${CMAKE_CURRENT_LIST_DIR}/PictureBytes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureBytes.h)
 target_link_libraries(valedix_pictures
   PUBLIC Qt6::Gui valedix_core
   PRIVATE JPEG::JPEG

@@ -13,7 +13,9 @@
 #include "tests/SamePageInputs.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BoxText.h"
+#include "ui/IconPicture.h"
 #include "ui/LinkSettings.h"
+#include "ui/PictureBytes.h"
 #include "ui/StepPanel.h"
 #include "ui/TextBoundary.h"
 
@@ -48,7 +50,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     for (int n = 1; n <= 5; ++n) QCOMPARE(panels[n - 1]->Caption(), QString("Step %1.").arg(n));
     QCOMPARE(QApplication::focusWidget(), ui->DialogText);
     QCOMPARE(m_form->windowTitle(), QString("Valedix"));
-    const QImage icon = QImage(":/pictures/MAINICON.png");
+    const QImage icon = IconImage(BuiltInPictureBytes(":/pictures/MAINICON.ico"));
     const QImage shown = m_form->windowIcon().pixmap(icon.size()).toImage();
     QCOMPARE(shown.size(), icon.size());
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
@@ -70,6 +72,11 @@ class MainWindowTest : public test::MainWindowTestBase {
     QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(m_form->font().family(), QString("Arial"));
     QCOMPARE(m_form->font().pointSize(), 8);
+    // Built under its own font, the window leaves the system's to the dialogs and message boxes.
+    const QFont before = QApplication::font();
+    { TMainForm another; }
+    QCOMPARE(QApplication::font(), before);
+    QVERIFY(QApplication::font() != m_form->font());
   }
 
   void ControlsMatchTheDesign_data() {

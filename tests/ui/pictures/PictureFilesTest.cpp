@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include "tests/ui/pictures/TestPictures.h"
+#include "ui/IconPicture.h"
 
 using valedix::test::BuiltInPicture;
 using valedix::test::CommittedPicture;
@@ -61,7 +62,7 @@ class PictureFilesTest : public QObject {
   void builtInResourcesAreThereFromTheStart() {
     // Runs first, before anything else of the program: the resource of a static library must
     // have registered itself.
-    for (const char* name : {"BGImage.jpg", "Banner.jpg", "ProgramIcon.jpg", "MAINICON.png"}) {
+    for (const char* name : {"BGImage.jpg", "Banner.jpg", "ProgramIcon.jpg", "MAINICON.ico"}) {
       QVERIFY2(QFile::exists(BuiltInPicture(name)), name);
     }
   }
@@ -118,8 +119,8 @@ class PictureFilesTest : public QObject {
   }
 
   void mainIconIsTheSignOnTransparency() {
-    // PNG support is part of Qt itself; only the JPEG pictures go through our own decoder.
-    const QImage icon(BuiltInPicture("MAINICON.png"));
+    // The desktop's icon theme gets the PNG; the window takes the same picture from the ICO.
+    const QImage icon(CommittedPicture("MAINICON.png"));
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.format(), QImage::Format_ARGB32);
     for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
@@ -136,37 +137,41 @@ class PictureFilesTest : public QObject {
   }
 
   void windowsIconHoldsTheSameImage() {
-    const QByteArray ico = ReadAll(CommittedPicture("MAINICON.ico"));
-    const QImage png = QImage(CommittedPicture("MAINICON.png"));
-    QVERIFY(ico.size() >= 6 + 16 + 40 + 32 * 32 * 4);
-    const auto* bytes = reinterpret_cast<const uchar*>(ico.constData());
-    // Icon directory: reserved, type 1 (icon), one image.
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 0), 0);
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 2), 1);
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 4), 1);
-    // Its entry: 32 x 32 at 32 bits per pixel.
-    QCOMPARE(bytes[6], 32);
-    QCOMPARE(bytes[7], 32);
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 12), 32);
-    const quint32 offset = qFromLittleEndian<quint32>(bytes + 18);
-    QVERIFY(offset + 40 + 32 * 32 * 4 <= quint32(ico.size()));
-    // The image: a bitmap header (height counts the mask too), then BGRA rows from the bottom up.
-    const uchar* header = bytes + offset;
-    QCOMPARE(qFromLittleEndian<quint32>(header + 0), 40);
-    QCOMPARE(qFromLittleEndian<qint32>(header + 4), 32);
-    QCOMPARE(qFromLittleEndian<qint32>(header + 8), 64);
-    QCOMPARE(qFromLittleEndian<quint16>(header + 14), 32);
-    QCOMPARE(qFromLittleEndian<quint32>(header + 16), 0);  // uncompressed
-    const uchar* pixels = header + 40;
-    for (int y = 0; y < 32; ++y) {
-      for (int x = 0; x < 32; ++x) {
-        const uchar* bgra = pixels + (31 - y) * 32 * 4 + x * 4;
-        const QRgb expected = png.pixel(x, y);
-        QCOMPARE(bgra[3], qAlpha(expected));
-        if (qAlpha(expected) == 0) continue;
-        QCOMPARE(qRgb(bgra[2], bgra[1], bgra[0]), expected | 0xFF000000u);
-      }
-    }
+    const QByteArray ico = ReadAll(BuiltInPicture("MAINICON.ico"));
+    QVERIFY2(ico == ReadAll(CommittedPicture("MAINICON.ico")),
+             "built in is not the committed file");
+    const QImage read = valedix::IconImage(ico);
+    QCOMPARE(read.format(), QImage::Format_ARGB32);
+    // Where a pixel is transparent its colour is of no account: compared premultiplied.
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             QImage(CommittedPicture("MAINICON.png"))
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+
+  void damagedIconReadsAsNothing_data() {
+    QTest::addColumn<QByteArray>("ico");
+    const QByteArray good = ReadAll(CommittedPicture("MAINICON.ico"));
+    const auto changed = [&good](qsizetype at, QByteArray bytes) {
+      return QByteArray(good).replace(at, bytes.size(), bytes);
+    };
+    const QByteArray le32 = [] {
+      QByteArray v(4, '\0');
+      qToLittleEndian<quint32>(1u << 20, v.data());
+      return v;
+    }();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut in the directory") << good.left(10);
+    QTest::newRow("cut in the pixels") << good.left(good.size() - 200);
+    QTest::newRow("a cursor, not an icon") << changed(2, QByteArray("\x02\x00", 2));
+    QTest::newRow("two images") << changed(4, QByteArray("\x02\x00", 2));
+    QTest::newRow("image past the end") << changed(18, le32);
+    QTest::newRow("24 bits per pixel") << changed(22 + 14, QByteArray("\x18\x00", 2));
+    QTest::newRow("compressed") << changed(22 + 16, QByteArray("\x03\x00\x00\x00", 4));
+    QTest::newRow("PNG inside") << changed(22, QByteArray("\x89PNG"));
+  }
+  void damagedIconReadsAsNothing() {
+    QFETCH(QByteArray, ico);
+    QVERIFY(valedix::IconImage(ico).isNull());
   }
 };
 
