@@ -1,11 +1,17 @@
 #include "ui/Memo.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace valedix {
 namespace {
@@ -41,9 +47,53 @@ void ForEachLine(const QString& text, Visit visit) {
   visit(QStringView(text).mid(from));
 }
 
+// Qt's raster engine shares a fill of more than about a hundred rows among a pool of threads,
+// which it starts at the first such fill; the gradient down the groove of Fusion's scroll bar is
+// one, and starting the pool held up the window's first paint. This style draws a scroll bar as
+// its base style does, a band of rows at a time, each into a picture too short for a shared fill
+// and then copied into place: the same pixels, drawn on the window's thread alone. (Clipping the
+// painter to each band would not do: Fusion sets clips of its own, and would draw some of its
+// translucent lines once per band.)
+class TBandedScrollBarStyle : public QProxyStyle {
+ public:
+  explicit TBandedScrollBarStyle(QStyle* base, QObject* parent) : QProxyStyle(base) {
+    setParent(parent);
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const qreal ratio = painter->device()->devicePixelRatio();
+    // At a fractional scale a band's place falls between device pixels; drawn as it is.
+    if (control != CC_ScrollBar || ratio != std::floor(ratio)) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    const int bandRows = std::max(1, 64 / int(ratio));  // 64 rows of device pixels
+    const QRect area = option->rect;
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+      const QRect band(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
+      QImage picture((QSizeF(band.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+      picture.setDevicePixelRatio(ratio);
+      picture.fill(Qt::transparent);
+      {
+        QPainter bandPainter(&picture);
+        bandPainter.setRenderHints(painter->renderHints());
+        bandPainter.setFont(painter->font());
+        bandPainter.translate(-band.topLeft());
+        QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
+      }
+      painter->drawImage(band.topLeft(), picture);
+    }
+  }
+};
+
 }  // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  // Only Fusion, the style on Linux, fills its grooves with a gradient.
+  if (QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) == 0) {
+    verticalScrollBar()->setStyle(new TBandedScrollBarStyle(QStyleFactory::create("fusion"), this));
+  }
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TMemo::KeepCaretParagraphShaped);
 }
 

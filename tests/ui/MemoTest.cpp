@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
 #include <memory>
@@ -234,6 +235,35 @@ class MemoTest : public QObject {
     m_memo->selectAll();
     m_memo->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
+  }
+
+  // The scroll bar is drawn in bands of rows, to keep Qt from sharing the groove's fill among
+  // threads; it looks as a plain box's does, whatever the text and state.
+  void ScrollBarLooksAsAPlainBoxs_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("dragged");
+    QTest::newRow("empty") << 0 << true << false;
+    QTest::newRow("scrolled") << 400 << true << false;
+    QTest::newRow("handle dragged") << 400 << true << true;
+    QTest::newRow("disabled") << 400 << false << false;
+  }
+  void ScrollBarLooksAsAPlainBoxs() {
+    QFETCH(int, lines);
+    QFETCH(bool, enabled);
+    QFETCH(bool, dragged);
+    QStringList text;
+    for (int n = 0; n < lines; ++n) text.append(QString("line %1").arg(n));
+    Show();
+    for (QPlainTextEdit* box : {static_cast<QPlainTextEdit*>(m_memo), m_plain}) {
+      box->setPlainText(text.join('\n'));
+      box->setEnabled(enabled);
+      box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() / 3);
+      box->verticalScrollBar()->setSliderDown(dragged);
+    }
+    const QImage banded = m_memo->verticalScrollBar()->grab().toImage();
+    QVERIFY(banded.height() > 200);
+    QCOMPARE(banded, m_plain->verticalScrollBar()->grab().toImage());
   }
 
   // Short lines stay one paragraph each, as in any QPlainTextEdit.
