@@ -1,9 +1,11 @@
 // Start-up against bare Qt programs: runs ValedixStartup, BareStartup and BareStartup --text (found
 // next to this program) in turn, N times each, and measures for every run the wall time from just
 // before the process is started to the end of its first paint, and the peak resident memory the
-// process reached (its ru_maxrss). Each round starts with the next program, so that a machine that
-// gets busier or quieter during the runs weighs on all alike. One run of each comes first and is
-// not counted: it brings the libraries into the page cache for all.
+// process had reached by then (VmHWM, as the program reports it); for information also its peak
+// over the whole run (ru_maxrss), paints and About box after the first paint included. Each round
+// starts with the next program, so that a machine that gets busier or quieter during the runs
+// weighs on all alike. One run of each comes first and is not counted: it brings the libraries into
+// the page cache for all.
 //
 // Prints the runs and a summary, and with --json <file> writes the medians in the form of Google
 // Benchmark's JSON output, for scripts/bench.sh to put in its table. With --tag <name> the names
@@ -33,7 +35,8 @@ namespace {
 
 struct TRun {
   double firstPaintMs = 0;
-  double peakMb = 0;
+  double peakMb = 0;          // at the first paint
+  double wholeRunPeakMb = 0;  // over the whole run, the paints and the About box after it too
   std::map<std::string, long long> values;  // what the program printed, by name
 };
 
@@ -111,7 +114,11 @@ TRun RunOnce(const TProgram& program) {
     FailWithOutput(program.name + " did not report its first paint");
   }
   run.firstPaintMs = double(run.values["first_paint_ns"] - started) / 1e6;
-  run.peakMb = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+  if (!run.values.count("first_paint_peak_kb")) {
+    FailWithOutput(program.name + " did not report its peak memory");
+  }
+  run.peakMb = double(run.values["first_paint_peak_kb"]) / 1024.0;
+  run.wholeRunPeakMb = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
   return run;
 }
 
@@ -199,7 +206,8 @@ int main(int argc, char** argv) {
   std::printf(
       "     first paint  peak    first paint  peak    first paint  peak    (first paint, more)\n");
   int decodedFirst = 0, decodedLater = 0;
-  std::vector<std::vector<double>> ms(programs.size()), mb(programs.size());
+  std::vector<std::vector<double>> ms(programs.size()), mb(programs.size()),
+      wholeMb(programs.size());
   for (int k = 0; k < runs; ++k) {
     std::printf("%3d", k + 1);
     for (size_t p = 0; p < programs.size(); ++p) {
@@ -207,6 +215,7 @@ int main(int argc, char** argv) {
       std::printf("  %7.1f ms %5.1f MB", run.firstPaintMs, run.peakMb);
       ms[p].push_back(run.firstPaintMs);
       mb[p].push_back(run.peakMb);
+      wholeMb[p].push_back(run.wholeRunPeakMb);
     }
     const auto& values = results[0][size_t(k)].values;
     const int first = values.count("decodes_after_first_paint")
@@ -222,14 +231,16 @@ int main(int argc, char** argv) {
   }
   const double vMs = Median(ms[0]), bMs = Median(ms[1]), tMs = Median(ms[2]);
   const double vMb = Median(mb[0]), bMb = Median(mb[1]), tMb = Median(mb[2]);
+  const double vWholeMb = Median(wholeMb[0]), tWholeMb = Median(wholeMb[2]);
   std::printf(
       "median first paint on %s: Valedix %.1f ms, BareQtText %.1f ms (%.2f times), BareQt %.1f "
       "ms (%.2f times)\n",
       std::getenv("QT_QPA_PLATFORM"), vMs, tMs, vMs / tMs, bMs, vMs / bMs);
   std::printf(
-      "median peak memory: Valedix %.1f MB, BareQtText %.1f MB (%+.1f MB), BareQt %.1f MB "
+      "median peak memory at the first paint: Valedix %.1f MB, BareQtText %.1f MB (%+.1f MB), "
+      "BareQt %.1f MB (%+.1f MB); over the whole run: Valedix %.1f MB, BareQtText %.1f MB "
       "(%+.1f MB)\n",
-      vMb, tMb, vMb - tMb, bMb, vMb - bMb);
+      vMb, tMb, vMb - tMb, bMb, vMb - bMb, vWholeMb, tWholeMb, vWholeMb - tWholeMb);
   std::printf(
       "pictures decoded: %d after the first paint, %d after more paints and the About box\n",
       decodedFirst, decodedLater);
@@ -237,6 +248,7 @@ int main(int argc, char** argv) {
   if (!json.empty()) {
     const size_t n = size_t(runs);
     const std::string paint = family + "/first_paint/", memory = family + "/peak_memory/",
+                      wholeRun = family + "/peak_memory_whole_run/",
                       decoded = family + "/pictures_decoded/";
     // The baseline is the bare window with a line of text: the empty one never starts the font
     // machinery that any window with text needs. An X server leaves less room than the offscreen
@@ -255,6 +267,9 @@ int main(int argc, char** argv) {
             {memory + "Valedix_vs_empty", vMb, "MB", "baseline=" + memory + "BareQt", n},
             {memory + "BareQt", bMb, "MB", "", n},
             {memory + "BareQtText", tMb, "MB", "", n},
+            // For information: with the About box and the paints after the first.
+            {wholeRun + "Valedix", vWholeMb, "MB", "baseline=" + wholeRun + "BareQtText", n},
+            {wholeRun + "BareQtText", tWholeMb, "MB", "", n},
             // Banner and BGImage: the main window's two pictures.
             {decoded + "after_first_paint", double(decodedFirst), "count", "equals=2", n},
             // And the About box's: each of the three once, however often drawn.
