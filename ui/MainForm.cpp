@@ -30,6 +30,10 @@
 #include "ui/TextBoundary.h"
 #include "ui/WindowPlacement.h"
 #include "ui_MainForm.h"
+#include "ui_Step2.h"
+#include "ui_Step3.h"
+#include "ui_Step4.h"
+#include "ui_Step5.h"
 
 namespace valedix {
 namespace {
@@ -95,50 +99,18 @@ TMainForm::TMainForm(QWidget* parent)
   });
   setFixedSize(size());
   PlaceWindow(*this, QPoint(296, 262));
-  // Tabs in pasted HTML line up as in a standard edit control: every eight average characters.
-  for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {
-    box->setTabStopDistance(box->fontMetrics().averageCharWidth() * 8);
-  }
-  // No box limits the length of its text; a line box would otherwise stop at 32,767 characters.
-  for (QLineEdit* box : findChildren<QLineEdit*>()) {
-    box->setMaxLength(std::numeric_limits<int>::max());
-  }
-  // The preview shows what will stand behind the pop-up; it is not for editing. It lies over
-  // the new page's boxes, of which only one group is ever shown.
-  ui->CopyOfStep2Html->raise();
-  ui->CopyOfStep2Html->setEnabled(false);
-  QPalette face = ui->CopyOfStep2Html->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    face.setColor(group, QPalette::Base, QApplication::palette().color(QPalette::Button));
-  }
-  ui->CopyOfStep2Html->setPalette(face);
 
   Bind(ui->BackButton, &QPushButton::clicked, &TMainForm::GoBack);
   Bind(ui->NextButton, &QPushButton::clicked, &TMainForm::GoNext);
-  Bind(ui->Button2, &QPushButton::clicked, &TMainForm::CopyToClipboard);
-  Bind(ui->Button3, &QPushButton::clicked, &TMainForm::ClearSalesPage);
-  Bind(ui->Button4, &QPushButton::clicked, &TMainForm::PasteSalesPage);
-  Bind(ui->Button5, &QPushButton::clicked, &TMainForm::SaveToFile);
-  Bind(ui->PreviewButton, &QPushButton::clicked, &TMainForm::PreviewInBrowser);
-  Bind(ui->OpenSalesPageButton, &QPushButton::clicked, &TMainForm::OpenSalesPageFile);
-  Bind(ui->OpenNewHTMLButton, &QPushButton::clicked, &TMainForm::OpenNewPageFile);
   Bind(ui->Banner, &TImage::clicked, &TMainForm::OpenUpgradePage);
   Bind(ui->Button8, &QPushButton::clicked, &TMainForm::OpenUpgradePage);
   Bind(ui->Button6, &QPushButton::clicked, &TMainForm::OpenInstructions);
   Bind(ui->Button7, &QPushButton::clicked, &TMainForm::OpenSupport);
   Bind(ui->Button9, &QPushButton::clicked, &TMainForm::ShowAboutBox);
-  // Only the option becoming chosen runs the handler; clicking the chosen one emits nothing.
-  for (QRadioButton* option : {ui->SameHTML, ui->NewHTML}) {
-    connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-      if (checked) ChoosePageBehind();
-    });
-  }
 
   connect(&m_pageCheck, &TPageCheckThread::Checked, this, &TMainForm::ShowPageWarning);
   m_editedPageCheck.setSingleShot(true);
   m_editedPageCheck.setInterval(400);
-  connect(ui->UnitedOutput, &QPlainTextEdit::textChanged, &m_editedPageCheck,
-          qOverload<>(&QTimer::start));
   connect(&m_editedPageCheck, &QTimer::timeout, this, &TMainForm::CheckEditedPage);
 
   RunGuarded(this, [this] { FormCreate(); });
@@ -157,8 +129,8 @@ void TMainForm::FormCreate() {
     TStepPanel* panel = FindPanel("Panel" + QString::number(n));
     Q_ASSERT(panel);  // the design holds Panel1 to Panel5
     panel->SetCaption(QString::fromLatin1(StepTitles[n - 1].data(), StepTitles[n - 1].size()));
-    m_skin.SkinPanel(panel);
   }
+  PrepareStep(1, {ui->DialogText, ui->InPageMessage});
   // Shown whatever the start does: a failed build leaves the wizard where it was, not the
   // window half-done.
   struct ShowAfterwards {
@@ -173,6 +145,107 @@ TStepPanel* TMainForm::FindPanel(const QString& name) const {
     if (SameIgnoringAsciiCase(child->objectName(), name)) return qobject_cast<TStepPanel*>(child);
   }
   return nullptr;
+}
+
+// --- The steps' controls ---------------------------------------------------------------------
+
+void TMainForm::PrepareStep(int step, std::initializer_list<QWidget*> tabOrder) {
+  TStepPanel& panel = *FindPanel("Panel" + QString::number(step));
+  m_skin.SkinPanel(&panel);
+  // Tabs in pasted HTML line up as in a standard edit control: every eight average characters.
+  for (QPlainTextEdit* box : panel.findChildren<QPlainTextEdit*>()) {
+    box->setTabStopDistance(box->fontMetrics().averageCharWidth() * 8);
+  }
+  // No box limits the length of its text; a line box would otherwise stop at 32,767 characters.
+  for (QLineEdit* box : panel.findChildren<QLineEdit*>()) {
+    box->setMaxLength(std::numeric_limits<int>::max());
+  }
+  // Steps are built in order, so the step before is there, with the Tab order of all before it;
+  // Back, Next and the buttons along the top come after the last step's controls.
+  QWidget* previous = nullptr;
+  for (int n = step - 1; n >= 1 && !previous; --n) previous = m_lastInTabOrder[n - 1];
+  for (QWidget* control : tabOrder) {
+    if (previous) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+  m_lastInTabOrder[step - 1] = previous;
+}
+
+Ui::TStep2& TMainForm::Step2() {
+  if (!m_step2) {
+    m_step2 = std::make_unique<Ui::TStep2>();
+    Ui::TStep2& step = *m_step2;
+    step.setupUi(ui->Panel2);
+    PrepareStep(2, {step.OpenSalesPageButton, step.SalesPageTitle});
+    Bind(step.OpenSalesPageButton, &QPushButton::clicked, &TMainForm::OpenSalesPageFile);
+  }
+  return *m_step2;
+}
+
+Ui::TStep3& TMainForm::Step3() {
+  if (!m_step3) {
+    m_step3 = std::make_unique<Ui::TStep3>();
+    Ui::TStep3& step = *m_step3;
+    step.setupUi(ui->Panel3);
+    PrepareStep(3, {step.Button3, step.Button4, step.SalesPageMemo});
+    Bind(step.Button3, &QPushButton::clicked, &TMainForm::ClearSalesPage);
+    Bind(step.Button4, &QPushButton::clicked, &TMainForm::PasteSalesPage);
+  }
+  return *m_step3;
+}
+
+Ui::TStep4& TMainForm::Step4() {
+  if (!m_step4) {
+    m_step4 = std::make_unique<Ui::TStep4>();
+    Ui::TStep4& step = *m_step4;
+    step.setupUi(ui->Panel4);
+    PrepareStep(4, {step.SameHTML, step.NewHTML, step.CopyOfStep2Html, step.OpenNewHTMLButton,
+                    step.NewHTMLTitle, step.NewHTMLBody});
+    // The preview shows what will stand behind the pop-up; it is not for editing. It lies over
+    // the new page's boxes, of which only one group is ever shown.
+    step.CopyOfStep2Html->raise();
+    step.CopyOfStep2Html->setEnabled(false);
+    QPalette face = step.CopyOfStep2Html->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      face.setColor(group, QPalette::Base, QApplication::palette().color(QPalette::Button));
+    }
+    step.CopyOfStep2Html->setPalette(face);
+    Bind(step.OpenNewHTMLButton, &QPushButton::clicked, &TMainForm::OpenNewPageFile);
+    // Only the option becoming chosen runs the handler; clicking the chosen one emits nothing.
+    for (QRadioButton* option : {step.SameHTML, step.NewHTML}) {
+      connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) ChoosePageBehind();
+      });
+    }
+  }
+  return *m_step4;
+}
+
+Ui::TStep5& TMainForm::Step5() {
+  if (!m_step5) {
+    m_step5 = std::make_unique<Ui::TStep5>();
+    Ui::TStep5& step = *m_step5;
+    step.setupUi(ui->Panel5);
+    PrepareStep(5, {step.UnitedOutput, step.Button2, step.Button5, step.PreviewButton});
+    Bind(step.Button2, &QPushButton::clicked, &TMainForm::CopyToClipboard);
+    Bind(step.Button5, &QPushButton::clicked, &TMainForm::SaveToFile);
+    Bind(step.PreviewButton, &QPushButton::clicked, &TMainForm::PreviewInBrowser);
+    connect(step.UnitedOutput, &QPlainTextEdit::textChanged, &m_editedPageCheck,
+            qOverload<>(&QTimer::start));
+  }
+  return *m_step5;
+}
+
+void TMainForm::BuildStep(int step) {
+  if (step >= 2) Step2();
+  if (step >= 3) Step3();
+  if (step >= 4) Step4();
+  if (step >= 5) Step5();
+}
+
+void TMainForm::BuildAllSteps() {
+  BuildStep(kStepCount);
+  ShowWizardState();
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {
@@ -203,11 +276,12 @@ void TMainForm::FormPaint(const QRegion& dirty) {
 
 TPageInputs TMainForm::ReadInputs() const {
   TPageInputs inputs;
-  inputs.Encoding = ReadTogether({{BoxText(*ui->DialogText), &inputs.DialogText},
-                                  {BoxText(*ui->SalesPageTitle), &inputs.SalesPageTitle},
-                                  {BoxText(*ui->SalesPageMemo), &inputs.SalesPageMemo},
-                                  {BoxText(*ui->NewHTMLTitle), &inputs.NewHTMLTitle},
-                                  {BoxText(*ui->NewHTMLBody), &inputs.NewHTMLBody}});
+  inputs.Encoding = ReadTogether(
+      {{BoxText(*ui->DialogText), &inputs.DialogText},
+       {m_step2 ? BoxText(*m_step2->SalesPageTitle) : QString(), &inputs.SalesPageTitle},
+       {m_step3 ? BoxText(*m_step3->SalesPageMemo) : QString(), &inputs.SalesPageMemo},
+       {m_step4 ? BoxText(*m_step4->NewHTMLTitle) : QString(), &inputs.NewHTMLTitle},
+       {m_step4 ? BoxText(*m_step4->NewHTMLBody) : QString(), &inputs.NewHTMLBody}});
   inputs.InPageMessage = ui->InPageMessage->isChecked();
   return inputs;
 }
@@ -221,7 +295,7 @@ void TMainForm::GoNext() {
 }
 
 void TMainForm::ChoosePageBehind() {
-  const bool newPage = ui->NewHTML->isChecked();
+  const bool newPage = Step4().NewHTML->isChecked();
   RunWizardOperation(
       [this, newPage](const TWizard::TReadInputs& read) { m_wizard.ChooseNewPage(newPage, read); });
 }
@@ -242,6 +316,8 @@ void TMainForm::RunWizardOperation(
 
 void TMainForm::ShowWizardState() {
   const TWizardState& state = m_wizard.State();
+  // The step shown has its controls, and so have the steps before it.
+  BuildStep(state.Step);
   // Qt leaves a control alone that already has the enabled state, visibility or caption it is
   // given, and so does this.
   ui->BackButton->setEnabled(state.BackEnabled);
@@ -261,33 +337,39 @@ void TMainForm::ShowWizardState() {
   }
   ui->NextButton->setText(QString::fromLatin1(state.NextCaption.data(), state.NextCaption.size()));
 
-  {
-    const QSignalBlocker sameBlocker(ui->SameHTML), newBlocker(ui->NewHTML);
-    (state.NewPageChosen ? ui->NewHTML : ui->SameHTML)->setChecked(true);
-  }
-  const std::array<QWidget*, 5> newPageInputs{ui->Label1, ui->NewHTMLTitle, ui->Label6,
-                                              ui->NewHTMLBody, ui->OpenNewHTMLButton};
-  for (QWidget* input : newPageInputs) {
-    if (input->isHidden() == state.NewPageChosen) input->setVisible(state.NewPageChosen);
-  }
-  if (ui->CopyOfStep2Html->isHidden() != state.NewPageChosen) {
-    ui->CopyOfStep2Html->setVisible(!state.NewPageChosen);
-  }
-
   // A box is set only with a text it does not hold yet, so that its caret, selection and scroll
-  // position stay; the finished page also replaces whatever the user edited in it since.
-  if (state.Preview.Builds != m_shownPreviewBuild) {
-    m_shownPreviewBuild = state.Preview.Builds;
-    if (!state.Preview.SameAsBefore) {
-      WriteBox(*ui->CopyOfStep2Html, state.Preview.Text, state.Preview.Encoding);
+  // position stay; the finished page also replaces whatever the user edited in it since. A box
+  // built after the text was made gets it then.
+  if (m_step4) {
+    Ui::TStep4& step = *m_step4;
+    {
+      const QSignalBlocker sameBlocker(step.SameHTML), newBlocker(step.NewHTML);
+      (state.NewPageChosen ? step.NewHTML : step.SameHTML)->setChecked(true);
+    }
+    const std::array<QWidget*, 5> newPageInputs{step.Label1, step.NewHTMLTitle, step.Label6,
+                                                step.NewHTMLBody, step.OpenNewHTMLButton};
+    for (QWidget* input : newPageInputs) {
+      if (input->isHidden() == state.NewPageChosen) input->setVisible(state.NewPageChosen);
+    }
+    if (step.CopyOfStep2Html->isHidden() != state.NewPageChosen) {
+      step.CopyOfStep2Html->setVisible(!state.NewPageChosen);
+    }
+    if (state.Preview.Builds != m_shownPreviewBuild) {
+      const bool written = m_shownPreviewBuild != 0;
+      m_shownPreviewBuild = state.Preview.Builds;
+      if (!state.Preview.SameAsBefore || !written) {
+        WriteBox(*step.CopyOfStep2Html, state.Preview.Text, state.Preview.Encoding);
+      }
     }
   }
-  if (state.FinishedPage.Builds != m_shownPageBuild) {
+  if (m_step5 && state.FinishedPage.Builds != m_shownPageBuild) {
+    const bool written = m_shownPageBuild != 0;
     m_shownPageBuild = state.FinishedPage.Builds;
     // Started first, so that the check runs while the box takes the page.
     m_pageCheck.Start(state.FinishedPage.Text, state.FinishedPageParts);
-    if (!state.FinishedPage.SameAsBefore || ui->UnitedOutput->document()->isModified()) {
-      WriteBox(*ui->UnitedOutput, state.FinishedPage.Text, state.FinishedPage.Encoding);
+    TMemo& box = *m_step5->UnitedOutput;
+    if (!state.FinishedPage.SameAsBefore || !written || box.document()->isModified()) {
+      WriteBox(box, state.FinishedPage.Text, state.FinishedPage.Encoding);
     }
   }
 }
@@ -295,22 +377,22 @@ void TMainForm::ShowWizardState() {
 void TMainForm::ShowPageWarning(const QString& warning) {
   // The warning stands above the page, in one line or, when long, two; the page box gives up
   // that room only while there is something to warn of.
-  QLabel& label = *ui->PageWarning;
+  QLabel& label = *Step5().PageWarning;
   label.setText(warning);
   label.resize(label.width(), std::max(22, label.heightForWidth(label.width())));
   label.setVisible(!warning.isEmpty());
-  QPlainTextEdit& page = *ui->UnitedOutput;
+  QPlainTextEdit& page = *Step5().UnitedOutput;
   const int top = warning.isEmpty() ? label.y() : label.geometry().bottom() + 5;
   if (page.y() != top) page.setGeometry(page.geometry().adjusted(0, top - page.y(), 0, 0));
 }
 
 void TMainForm::CheckEditedPage() {
   // The box is set unmodified whenever the wizard puts a page into it; what is left is the user's.
-  if (!ui->UnitedOutput->document()->isModified()) return;
+  if (!Step5().UnitedOutput->document()->isModified()) return;
   const TWizardState& state = m_wizard.State();
   const TBuiltPage built{state.FinishedPage.Text, state.FinishedPageParts};
   TBuiltPage edited =
-      EditedPage(built, state.FinishedPage.Encoding, ToUtf8(BoxText(*ui->UnitedOutput)));
+      EditedPage(built, state.FinishedPage.Encoding, ToUtf8(BoxText(*Step5().UnitedOutput)));
   m_pageCheck.Start(std::move(edited.text), std::move(edited.parts));
 }
 
@@ -322,7 +404,7 @@ void TMainForm::CopyToClipboard() {
   const TBusyCursor busy;
   // The text with CR LF between its lines, as the saved file has it.
   QGuiApplication::clipboard()->setText(
-      FromBytes(ToUtf8(BoxText(*ui->UnitedOutput)), TTextEncoding::Utf8));
+      FromBytes(ToUtf8(BoxText(*Step5().UnitedOutput)), TTextEncoding::Utf8));
 }
 
 QFileDialog& TMainForm::SaveHtmDialog() {
@@ -371,7 +453,7 @@ void TMainForm::SaveToFile() {
 }
 
 std::string TMainForm::FinishedPageBytes() const {
-  return PageFileBytes(BoxText(*ui->UnitedOutput));
+  return PageFileBytes(BoxText(*m_step5->UnitedOutput));  // step 5 asks for it: it is built
 }
 
 void TMainForm::PreviewInBrowser() {
@@ -391,9 +473,11 @@ QFileDialog& TMainForm::OpenPageDialog() {
   return *m_openPageDialog;
 }
 
-void TMainForm::OpenSalesPageFile() { OpenPageFileInto(*ui->SalesPageTitle, *ui->SalesPageMemo); }
+void TMainForm::OpenSalesPageFile() {
+  OpenPageFileInto(*Step2().SalesPageTitle, *Step3().SalesPageMemo);
+}
 
-void TMainForm::OpenNewPageFile() { OpenPageFileInto(*ui->NewHTMLTitle, *ui->NewHTMLBody); }
+void TMainForm::OpenNewPageFile() { OpenPageFileInto(*Step4().NewHTMLTitle, *Step4().NewHTMLBody); }
 
 void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo& bodyBox) {
   QFileDialog& dialog = OpenPageDialog();
@@ -407,13 +491,13 @@ void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo& bodyBox) {
 
 void TMainForm::ClearSalesPage() {
   // An empty box is left alone, as a box given the text it holds always is.
-  if (!ui->SalesPageMemo->document()->isEmpty()) ui->SalesPageMemo->clear();
+  if (!Step3().SalesPageMemo->document()->isEmpty()) Step3().SalesPageMemo->clear();
 }
 
 void TMainForm::PasteSalesPage() {
   const TBusyCursor busy;
   ClearSalesPage();
-  ui->SalesPageMemo->paste();
+  Step3().SalesPageMemo->paste();
 }
 
 // --- Web links ------------------------------------------------------------------------------

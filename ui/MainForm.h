@@ -13,7 +13,11 @@
 
 namespace Ui {
 class TMainForm;
-}
+class TStep2;
+class TStep3;
+class TStep4;
+class TStep5;
+}  // namespace Ui
 
 class QLineEdit;
 
@@ -55,6 +59,11 @@ class TMainForm : public QWidget {
   // The skin that gives the step panels their look; it lives as long as the window.
   TPanelSkin& Skin() { return m_skin; }
 
+  // The controls of steps 2 to 5 are built into their panels when the step is first shown, so
+  // that the start builds only what the first step shows. This builds all of them now, for
+  // whatever wants every control of the design at once.
+  void BuildAllSteps();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -73,7 +82,18 @@ class TMainForm : public QWidget {
   void ShowPageWarning(const QString& warning);
   // Checks the finished page again as the user has edited it in its box.
   void CheckEditedPage();
+  // Reads the boxes; those of a step not built yet are empty.
   TPageInputs ReadInputs() const;
+
+  // A step's controls, built into its panel when first asked for.
+  Ui::TStep2& Step2();
+  Ui::TStep3& Step3();
+  Ui::TStep4& Step4();
+  Ui::TStep5& Step5();
+  void BuildStep(int step);
+  // What every step's panel needs once its controls are there: its skin, its boxes set up as the
+  // window's are, and its controls in the Tab order after those of the steps before it.
+  void PrepareStep(int step, std::initializer_list<QWidget*> tabOrder);
 
   void CopyToClipboard();
   void SaveToFile();
@@ -98,6 +118,12 @@ class TMainForm : public QWidget {
 
   TPanelSkin m_skin;
   std::unique_ptr<Ui::TMainForm> ui;
+  std::unique_ptr<Ui::TStep2> m_step2;
+  std::unique_ptr<Ui::TStep3> m_step3;
+  std::unique_ptr<Ui::TStep4> m_step4;
+  std::unique_ptr<Ui::TStep5> m_step5;
+  // Per step: the last of its controls in the Tab order, once it is built.
+  std::array<QWidget*, kStepCount> m_lastInTabOrder{};
   TWizard m_wizard;
   TPageCheckThread m_pageCheck;
   QTimer m_editedPageCheck;  // a pause in editing the finished page checks it again

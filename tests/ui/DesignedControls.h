@@ -10,6 +10,7 @@
 
 #include "ui/ClickLabel.h"
 #include "ui/Image.h"
+#include "ui/MainForm.h"
 #include "ui/Memo.h"
 #include "ui/StepPanel.h"
 
@@ -25,8 +26,9 @@ T* Find(QWidget& window, const char* name) {
 }
 
 // The controls of the main window design, found by their names as a user's tools would find them.
+// The window builds a step's controls when the step is first shown; these are all built first.
 struct MainFormControls {
-  explicit MainFormControls(QWidget& window) : window(window) {}
+  explicit MainFormControls(TMainForm& form) : window((form.BuildAllSteps(), form)) {}
   QWidget& window;
   TImage* Banner = Find<TImage>(window, "Banner");
   TImage* BGImage = Find<TImage>(window, "BGImage");

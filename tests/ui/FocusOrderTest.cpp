@@ -5,9 +5,13 @@
 using namespace valedix;
 
 // Tab goes through each step as it reads: the step's own controls from the top down and left to
-// right, then Back and Next, then the buttons along the top, and round again.
+// right, then Back and Next, then the buttons along the top, and round again. The window is
+// driven as a user drives it, building each step's controls as the step is first shown.
 class FocusOrderTest : public test::MainWindowTestBase {
   Q_OBJECT
+
+ public:
+  FocusOrderTest() { m_allStepsBuilt = false; }
 
  private slots:
   void TabReadsEachStepInOrder_data() {
@@ -42,7 +46,7 @@ class FocusOrderTest : public test::MainWindowTestBase {
     QFETCH(bool, newPage);
     QFETCH(QStringList, order);
     GoToStep(step);
-    if (newPage) QTest::mouseClick(ui->NewHTML, Qt::LeftButton);
+    if (newPage) QTest::mouseClick(m_form->findChild<QRadioButton*>("NewHTML"), Qt::LeftButton);
     QWidget* first = m_form->findChild<QWidget*>(order.first());
     QVERIFY(first);
     first->setFocus(Qt::OtherFocusReason);

@@ -301,6 +301,37 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(ReadBox(*ui->UnitedOutput), BuildPage(expected));
   }
 
+  // The start builds the controls of the first step only; each later step's are there, holding
+  // what the wizard made for them, by the time the step is first shown.
+  void LaterStepsAreBuiltWhenFirstShown() {
+    test::ProgramWindows fresh;
+    TMainForm& form = *fresh.mainForm;
+    for (const char* later :
+         {"SalesPageTitle", "SalesPageMemo", "CopyOfStep2Html", "UnitedOutput"}) {
+      QVERIFY2(!form.findChild<QWidget*>(later), later);
+    }
+    QVERIFY(fresh.Show());
+    auto* next = form.findChild<QPushButton*>("NextButton");
+    QTest::mouseClick(next, Qt::LeftButton);
+    auto* title = form.findChild<QLineEdit*>("SalesPageTitle");
+    QVERIFY(title && title->isVisible());
+    QVERIFY(!form.findChild<QWidget*>("CopyOfStep2Html"));
+    QTest::keyClicks(title, "Offer");
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::keyClicks(form.findChild<TMemo*>("SalesPageMemo"), "<p>Buy</p>");
+    QTest::mouseClick(next, Qt::LeftButton);
+    TPageInputs typed;
+    typed.SalesPageTitle = "Offer";
+    typed.SalesPageMemo = "<p>Buy</p>";
+    auto* preview = form.findChild<TMemo*>("CopyOfStep2Html");
+    QVERIFY(preview && preview->isVisible());
+    QCOMPARE(ReadBox(*preview), BuildSamePagePreview(typed));
+    QVERIFY(form.findChild<QRadioButton*>("SameHTML")->isChecked());
+    QTest::mouseClick(next, Qt::LeftButton);
+    typed.CopyOfStep2Html = BuildSamePagePreview(typed);
+    QCOMPARE(ReadBox(*form.findChild<TMemo*>("UnitedOutput")), BuildPage(typed));
+  }
+
   void NewPageChoiceShowsItsInputsAndFeedsThePage() {
     ClickNext(3);
     QVERIFY(ui->CopyOfStep2Html->isVisible());

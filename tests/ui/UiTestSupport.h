@@ -62,19 +62,23 @@ class MainWindowTestBase : public QObject {
 
  protected:
   void GoToStep(int step) {
-    while (m_form->CurrentStep() < step) QTest::mouseClick(ui->NextButton, Qt::LeftButton);
+    auto* next = m_form->findChild<QPushButton*>("NextButton");
+    while (m_form->CurrentStep() < step) QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(m_form->CurrentStep(), step);
   }
 
   std::unique_ptr<ProgramWindows> m_windows;
   TMainForm* m_form = nullptr;
   std::unique_ptr<MainFormControls> ui;
+  // False for a test of the window as it builds each step's controls on the step's first showing;
+  // `ui`, which has them all built at once, is then not made.
+  bool m_allStepsBuilt = true;
 
  protected slots:
   void init() {
     m_windows = std::make_unique<ProgramWindows>();
     m_form = m_windows->mainForm.get();
-    ui = std::make_unique<MainFormControls>(*m_form);
+    if (m_allStepsBuilt) ui = std::make_unique<MainFormControls>(*m_form);
     QVERIFY(m_windows->Show());
   }
   void cleanup() {
