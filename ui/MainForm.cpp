@@ -85,9 +85,10 @@ TMainForm::TMainForm(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TMainForm>()) {
-  // A line edit lays out its empty text once in the application's font before it takes its own,
-  // so built under the system's font the window would look up and load a font it never shows.
-  // It is built under its own, and the system's is put back for message boxes and dialogs.
+  // Qt's line edits and text boxes lay out their empty text once in the application's font before
+  // they take their own, so built under the system's font the window would look up and load a
+  // font it never shows. It is built under its own, and the system's is put back for message
+  // boxes and dialogs. (The later steps' boxes, built on a click, load it then if they must.)
   const QFont systemFont = QApplication::font();
   QApplication::setFont(QFont(QStringLiteral("Arial"), 8));  // the design's, for every control
   ui->setupUi(this);
