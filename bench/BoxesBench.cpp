@@ -309,6 +309,8 @@ int main(int argc, char** argv) {
   // bare box of the same size and font, and end the program.
   std::unique_ptr<QWidget> bareWindow;
   const int exitCode = RunValedix(argc, argv, [&bareWindow](TMainForm& form) {
+    // The boxes are measured, not the start: every step's are built before the window shows.
+    form.BuildAllSteps();
     bareWindow = std::make_unique<QWidget>();
     bareWindow->setFixedSize(form.size());
     auto* bare = new QPlainTextEdit(bareWindow.get());
