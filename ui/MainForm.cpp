@@ -153,6 +153,7 @@ TStepPanel* TMainForm::FindPanel(const QString& name) const {
 void TMainForm::PrepareStep(int step, std::initializer_list<QWidget*> tabOrder) {
   TStepPanel& panel = *FindPanel("Panel" + QString::number(step));
   m_skin.SkinPanel(&panel);
+  FitLabels(&panel);
   // Tabs in pasted HTML line up as in a standard edit control: every eight average characters.
   for (QPlainTextEdit* box : panel.findChildren<QPlainTextEdit*>()) {
     box->setTabStopDistance(box->fontMetrics().averageCharWidth() * 8);
@@ -326,15 +327,7 @@ void TMainForm::ShowWizardState() {
   const std::array<QWidget*, kStepCount> panels{ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4,
                                                 ui->Panel5};
   for (int n = 1; n <= kStepCount; ++n) {
-    QWidget& panel = *panels[n - 1];
-    const bool shown = n == state.Step;
-    // A panel's labels are sized to their captions before it is first shown, so that the start
-    // lays out the text of the first step only.
-    if (shown && !m_labelsFitted[n - 1]) {
-      FitLabels(&panel);
-      m_labelsFitted[n - 1] = true;
-    }
-    if (panel.isHidden() == shown) panel.setVisible(shown);
+    if (panels[n - 1]->isHidden() == (n == state.Step)) panels[n - 1]->setVisible(n == state.Step);
   }
   ui->NextButton->setText(QString::fromLatin1(state.NextCaption.data(), state.NextCaption.size()));
 

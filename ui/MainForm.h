@@ -91,8 +91,9 @@ class TMainForm : public QWidget {
   Ui::TStep4& Step4();
   Ui::TStep5& Step5();
   void BuildStep(int step);
-  // What every step's panel needs once its controls are there: its skin, its boxes set up as the
-  // window's are, and its controls in the Tab order after those of the steps before it.
+  // What every step's panel needs once its controls are there, before it is first shown: its
+  // skin, its labels sized to their captions, its boxes set up as the window's are, and its
+  // controls in the Tab order after those of the steps before it.
   void PrepareStep(int step, std::initializer_list<QWidget*> tabOrder);
 
   void CopyToClipboard();
@@ -127,8 +128,6 @@ class TMainForm : public QWidget {
   TWizard m_wizard;
   TPageCheckThread m_pageCheck;
   QTimer m_editedPageCheck;  // a pause in editing the finished page checks it again
-  // Per panel: its labels have been sized to their captions, which is done when it is first shown.
-  std::array<bool, kStepCount> m_labelsFitted{};
   // What the boxes last got from the wizard, so that a text is set only when it is new.
   std::uint64_t m_shownPreviewBuild = 0;
   std::uint64_t m_shownPageBuild = 0;
