@@ -4,6 +4,8 @@
 #include <atomic>
 #include <csetjmp>
 #include <cstdio>
+#include <map>
+#include <system_error>
 // After <cstdio>: jpeglib.h uses FILE and size_t without declaring them.
 #include <jerror.h>
 #include <jpeglib.h>
@@ -84,6 +86,24 @@ bool Decompress(const QByteArray& jpeg, int& width, int& height, QImage* bitmap,
   return true;
 }
 
+// The pixels of the JPEG bytes, counted as one decode; throws Error with libjpeg's message.
+QImage Decode(const QByteArray& jpeg) {
+  QImage bitmap;
+  int width = 0;
+  int height = 0;
+  char message[JMSG_LENGTH_MAX];
+  if (!Decompress(jpeg, width, height, &bitmap, message)) throw Error(message);
+  ++totalDecodeCount;
+  return bitmap;
+}
+
+// The pictures DecodeAhead started, by resource path, until FromResource takes them. One left
+// here at the end of the run is destroyed at exit, once its thread is done.
+std::map<QString, TJpegPicture>& PicturesDecodedAhead() {
+  static std::map<QString, TJpegPicture> pictures;
+  return pictures;
+}
+
 }  // namespace
 
 TJpegPicture::TJpegPicture(QByteArray jpeg) : m_jpeg(std::move(jpeg)) {
@@ -92,19 +112,40 @@ TJpegPicture::TJpegPicture(QByteArray jpeg) : m_jpeg(std::move(jpeg)) {
 }
 
 TJpegPicture TJpegPicture::FromResource(const QString& path) {
+  if (auto ahead = PicturesDecodedAhead().find(path); ahead != PicturesDecodedAhead().end()) {
+    TJpegPicture picture = std::move(ahead->second);
+    PicturesDecodedAhead().erase(ahead);
+    return picture;
+  }
   return TJpegPicture(BuiltInPictureBytes(path));
+}
+
+void TJpegPicture::DecodeAhead(const QString& path) {
+  if (PicturesDecodedAhead().count(path) != 0) return;
+  try {
+    TJpegPicture picture(BuiltInPictureBytes(path));
+    picture.StartDecoding();
+    PicturesDecodedAhead().emplace(path, std::move(picture));
+  } catch (const Error&) {
+    // FromResource meets the same fault and reports it where the picture is wanted.
+  }
+}
+
+void TJpegPicture::StartDecoding() {
+  if (!m_bitmap.isNull() || m_decoding.valid()) return;
+  // The thread holds its own reference to the bytes, which stay put however the picture moves.
+  try {
+    m_decoding = std::async(std::launch::async, [jpeg = m_jpeg] { return Decode(jpeg); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first drawing decodes, as it would without this call.
+  }
 }
 
 const QImage& TJpegPicture::Bitmap() const {
   if (m_bitmap.isNull()) {
-    QImage bitmap;
-    int width = 0;
-    int height = 0;
-    char message[JMSG_LENGTH_MAX];
-    if (!Decompress(m_jpeg, width, height, &bitmap, message)) throw Error(message);
-    m_bitmap = std::move(bitmap);
+    // A failed thread leaves m_decoding empty, so the call after it decodes here.
+    m_bitmap = m_decoding.valid() ? m_decoding.get() : Decode(m_jpeg);
     ++m_decodeCount;
-    ++totalDecodeCount;
   }
   return m_bitmap;
 }

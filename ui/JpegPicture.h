@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <future>
 
 class QPainter;
 
@@ -26,6 +27,19 @@ class TJpegPicture {
   // Throws Error if there is none, or if its header cannot be read.
   static TJpegPicture FromResource(const QString& path);
 
+  // Starts decoding the built-in picture under a resource path on a thread of its own, so that it
+  // is ready by the time it is first drawn; the next FromResource for that path takes the
+  // picture over, with the decoding under way or done. For the pictures the main window shows
+  // at once: started before the application is built, the decoding runs beside it. A path that
+  // names no picture, or one whose header is damaged, is left for FromResource to report.
+  // Called on the window's thread, as FromResource is.
+  static void DecodeAhead(const QString& path);
+
+  // Starts decoding the pixels now, on a thread of its own, for the first drawing to take over.
+  // The first drawing then waits for the thread if it is not done, and throws its Error if it
+  // failed. Nothing if the picture is decoded already or being decoded.
+  void StartDecoding();
+
   // A copy would decode a second time; move a picture instead.
   TJpegPicture(const TJpegPicture&) = delete;
   TJpegPicture& operator=(const TJpegPicture&) = delete;
@@ -38,8 +52,8 @@ class TJpegPicture {
   QSize Size() const { return {m_width, m_height}; }
 
   // The decoded picture, in QImage::Format_RGB32, the format of the window's own surface, so that
-  // drawing it is a plain copy. The first call decodes, and throws Error on damaged data; a call
-  // after a failure tries again.
+  // drawing it is a plain copy. The first call decodes (or takes over what StartDecoding decoded),
+  // and throws Error on damaged data; a call after a failure tries again.
   const QImage& Bitmap() const;
   // Copies the picture one to one at its natural size, with its top-left corner at topLeft.
   void Draw(QPainter& painter, QPoint topLeft) const;
@@ -55,6 +69,7 @@ class TJpegPicture {
   int m_width = 0;
   int m_height = 0;
   mutable QImage m_bitmap;
+  mutable std::future<QImage> m_decoding;  // valid from StartDecoding to the first drawing
   mutable int m_decodeCount = 0;
 };
 

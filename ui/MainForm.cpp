@@ -60,6 +60,10 @@ void FitLabels(QWidget* within) {
   }
 }
 
+// The pictures the window shows from its first paint: the banner and the background tile.
+const QString kBannerPicture = QStringLiteral(":/pictures/Banner.jpg");
+const QString kTilePicture = QStringLiteral(":/pictures/BGImage.jpg");
+
 // The window's icon, the same file as the Windows program's own icon.
 QIcon ProgramIcon() {
   return QIcon(QPixmap::fromImage(IconImage(BuiltInPictureBytes(":/pictures/MAINICON.ico"))));
@@ -95,8 +99,8 @@ TMainForm::TMainForm(QWidget* parent)
   QApplication::setFont(systemFont);
   RunGuarded(this, [this] {
     setWindowIcon(ProgramIcon());
-    ui->Banner->SetPicture(TJpegPicture::FromResource(":/pictures/Banner.jpg"));
-    ui->BGImage->SetPicture(TJpegPicture::FromResource(":/pictures/BGImage.jpg"));
+    ui->Banner->SetPicture(TJpegPicture::FromResource(kBannerPicture));
+    ui->BGImage->SetPicture(TJpegPicture::FromResource(kTilePicture));
   });
   setFixedSize(size());
   PlaceWindow(*this, QPoint(296, 262));
@@ -115,6 +119,11 @@ TMainForm::TMainForm(QWidget* parent)
   connect(&m_editedPageCheck, &QTimer::timeout, this, &TMainForm::CheckEditedPage);
 
   RunGuarded(this, [this] { FormCreate(); });
+}
+
+void TMainForm::DecodePicturesAhead() {
+  TJpegPicture::DecodeAhead(kBannerPicture);
+  TJpegPicture::DecodeAhead(kTilePicture);
 }
 
 TMainForm::~TMainForm() = default;

@@ -36,6 +36,11 @@ class TMainForm : public QWidget {
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
+  // Starts decoding the pictures that the window shows from its first paint, each on a thread of
+  // its own, for the window to take over. Called before the application is built, which takes
+  // longer than the decoding.
+  static void DecodePicturesAhead();
+
   const TWizard& Wizard() const { return m_wizard; }
   int CurrentStep() const { return m_wizard.CurrentStep(); }
 

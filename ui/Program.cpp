@@ -50,6 +50,7 @@ int RunValedix(int argc, char** argv, const TStartObserver& beforeShow) {
     return 2;
   }
 
+  TMainForm::DecodePicturesAhead();
   QApplication app(argc, argv);
   // The main window owns everything else: its controls, the skin that draws its panels, and the
   // About box and save dialog once they are first needed.

@@ -132,6 +132,21 @@ class BackgroundTest : public test::MainWindowTestBase {
     m_form->AboutBox().grab();
     QCOMPARE(TJpegPicture::TotalDecodeCount(), total);
   }
+
+  // The program starts decoding the window's pictures before it builds the application; the
+  // window takes them over, with the same pixels, and decodes nothing more for its first paint.
+  void WindowTakesOverThePicturesDecodedAhead() {
+    const int total = TJpegPicture::TotalDecodeCount();
+    TMainForm::DecodePicturesAhead();
+    TMainForm form;
+    form.grab();
+    QCOMPARE(TJpegPicture::TotalDecodeCount(), total + 2);
+    const MainFormControls controls(form);
+    QCOMPARE(controls.BGImage->Picture()->DecodeCount(), 1);
+    QCOMPARE(controls.Banner->Picture()->DecodeCount(), 1);
+    QVERIFY(controls.BGImage->Picture()->Bitmap() == TileBitmap());
+    QVERIFY(controls.Banner->Picture()->Bitmap() == ui->Banner->Picture()->Bitmap());
+  }
 };
 
 QTEST_MAIN(BackgroundTest)

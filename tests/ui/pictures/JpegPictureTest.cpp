@@ -1,5 +1,6 @@
 // TJpegPicture: the size from the header alone, one decode however often a picture is drawn,
-// exactly libjpeg's own pixels, and damaged data turned into an Error with libjpeg's message.
+// here or ahead on a thread, exactly libjpeg's own pixels, and damaged data turned into an Error
+// with libjpeg's message.
 #include <unistd.h>
 
 #include <QImage>
@@ -114,6 +115,26 @@ class JpegPictureTest : public QObject {
     QCOMPARE(TJpegPicture::TotalDecodeCount(), decodedBefore + 1);
   }
 
+  // Decoded ahead on a thread, a picture is the same and counts once: at the decoding, and for
+  // the picture that FromResource hands over. Only the first FromResource takes it over.
+  void decodedAheadIsTakenOverOnce_data() { AddPictureRows(); }
+  void decodedAheadIsTakenOverOnce() {
+    QFETCH(QString, name);
+    const int decodedBefore = TJpegPicture::TotalDecodeCount();
+    TJpegPicture::DecodeAhead(BuiltInPicture(name));
+    TJpegPicture::DecodeAhead(BuiltInPicture(name));
+    const TJpegPicture ahead = TJpegPicture::FromResource(BuiltInPicture(name));
+    const QImage& bitmap = ahead.Bitmap();
+    QCOMPARE(ahead.DecodeCount(), 1);
+    QCOMPARE(TJpegPicture::TotalDecodeCount(), decodedBefore + 1);
+    const TJpegPicture here(ReadAll(BuiltInPicture(name)));
+    QVERIFY(bitmap == here.Bitmap());
+    const TJpegPicture later = TJpegPicture::FromResource(BuiltInPicture(name));
+    QCOMPARE(later.DecodeCount(), 0);
+    QCOMPARE(TJpegPicture::TotalDecodeCount(), decodedBefore + 2);
+    QCOMPARE(&ahead.Bitmap(), &bitmap);
+  }
+
   void pixelsAreLibjpegsOwn_data() { AddPictureRows(); }
   void pixelsAreLibjpegsOwn() {
     QFETCH(QString, name);
@@ -202,13 +223,17 @@ class JpegPictureTest : public QObject {
     if (headerFails) {
       QCOMPARE(Failure([&] { TJpegPicture picture(jpeg); }), message);
     } else {
-      const TJpegPicture picture(jpeg);
-      QCOMPARE(Failure([&] { picture.Bitmap(); }), message);
-      // Nothing half-decoded is kept: the next drawing tries again, and fails the same way.
-      QImage surface(16, 16, QImage::Format_RGB32);
-      QPainter painter(&surface);
-      QCOMPARE(Failure([&] { picture.Draw(painter, QPoint(0, 0)); }), message);
-      QCOMPARE(picture.DecodeCount(), 0);
+      // Decoded at the first drawing, or on a thread started before it.
+      for (const bool onThread : {false, true}) {
+        TJpegPicture picture(jpeg);
+        if (onThread) picture.StartDecoding();
+        QCOMPARE(Failure([&] { picture.Bitmap(); }), message);
+        // Nothing half-decoded is kept: the next drawing tries again, and fails the same way.
+        QImage surface(16, 16, QImage::Format_RGB32);
+        QPainter painter(&surface);
+        QCOMPARE(Failure([&] { picture.Draw(painter, QPoint(0, 0)); }), message);
+        QCOMPARE(picture.DecodeCount(), 0);
+      }
     }
     QCOMPARE(stderrCapture.Finish(), QByteArray());
     // And the program goes on decoding.
@@ -216,6 +241,8 @@ class JpegPictureTest : public QObject {
   }
 
   void missingResourceFails() {
+    // Decoding it ahead leaves the fault to FromResource.
+    TJpegPicture::DecodeAhead(BuiltInPicture("Nothing.jpg"));
     QCOMPARE(Failure([] { TJpegPicture::FromResource(BuiltInPicture("Nothing.jpg")); }),
              "The picture :/pictures/Nothing.jpg is not built into the program");
   }
