@@ -121,7 +121,7 @@ TJpegPicture TJpegPicture::FromResource(const QString& path) {
 }
 
 void TJpegPicture::DecodeAhead(const QString& path) {
-  if (PicturesDecodedAhead().count(path) != 0) return;
+  if (PicturesDecodedAhead().contains(path)) return;
   try {
     TJpegPicture picture(BuiltInPictureBytes(path));
     picture.StartDecoding();

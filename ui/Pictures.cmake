@@ -1,5 +1,6 @@
 # valedix_pictures: the program's pictures, built in from pictures.qrc (PictureBytes), the libjpeg
-# layer that decodes them (JpegPicture), and the reader of the window's icon (IconPicture). Include it once, from the CMakeLists.txt that builds the window.
+# layer that decodes them (JpegPicture), and the reader of the window's icon (IconPicture).
+# Include it once, from the CMakeLists.txt that builds the window.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 find_package(JPEG REQUIRED)
 
