@@ -18,11 +18,9 @@ using namespace valedix::bench;
 
 namespace {
 
-constexpr char16_t kParagraphSeparator = 0x2029;
-
 struct Texts {
   std::string bytes;   // what the core holds: Windows-1252, CR LF
-  QString editorText;  // what a multi-line box holds: one paragraph separator per line break
+  QString editorText;  // what a multi-line box gives: one '\n' per line break
   // The same page with some of its lines in Russian, Greek and Chinese, and an emoji or two.
   QString otherLanguages;
 };
@@ -32,7 +30,7 @@ const Texts& SixteenMiB() {
     Texts t;
     t.bytes = SalesPageBody(16 * MiB);
     t.editorText = FromCodePage(t.bytes);
-    t.editorText.replace(QLatin1String("\r\n"), QString(QChar(kParagraphSeparator)));
+    t.editorText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.otherLanguages = t.editorText;
     t.otherLanguages.replace("Dear friend,", QString::fromUtf8("Дорогой друг,"))
         .replace("Lifetime updates and no monthly fees", QString::fromUtf8("终身更新，没有月费 🔥"))

@@ -20,8 +20,8 @@ std::string InEncoding(const QString& text, TTextEncoding encoding) {
 }  // namespace
 
 QString BoxText(const QPlainTextEdit& box) {
-  if (const auto* memo = qobject_cast<const TMemo*>(&box)) return memo->RawText();
-  return box.document()->toRawText();
+  if (const auto* memo = qobject_cast<const TMemo*>(&box)) return memo->Text();
+  return box.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 QString BoxText(const QLineEdit& box) { return box.text(); }

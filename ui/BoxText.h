@@ -13,7 +13,7 @@ class QPlainTextEdit;
 
 namespace valedix {
 
-// The whole text of a box as Qt holds it.
+// The whole text of a box as it shows it, with '\n' between lines.
 QString BoxText(const QPlainTextEdit& box);
 QString BoxText(const QLineEdit& box);
 

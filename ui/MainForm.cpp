@@ -41,11 +41,8 @@ namespace {
 const QStringList kSaveFilters = {"HTML documents (*.htm *.html)", "All files (*)"};
 const QStringList kPageFileFilters = kSaveFilters;
 
-// A page file's text as a multi-line box holds it: each CR LF, lone CR or lone LF one paragraph
-// separator.
-QString AsHeld(QString text) {
-  return text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::ParagraphSeparator);
-}
+// A page file's text as a multi-line box gives it back: each CR LF, lone CR or lone LF one '\n'.
+QString AsHeld(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
 
 // Labels size themselves to their captions; one that wraps keeps its width and grows downwards.
 // A label of fixed size by design sizes itself when its text is set.
@@ -489,7 +486,7 @@ void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo& bodyBox) {
   // Read whole before either box changes, so that a bad file changes neither.
   const TPageFile page = ReadPageFile(dialog.selectedFiles().first());
   if (titleBox.text() != page.title) titleBox.setText(page.title);
-  if (bodyBox.RawText() != AsHeld(page.body)) bodyBox.SetPlainText(page.body);
+  if (bodyBox.Text() != AsHeld(page.body)) bodyBox.SetPlainText(page.body);
 }
 
 void TMainForm::ClearSalesPage() {

@@ -16,8 +16,16 @@
 namespace valedix {
 namespace {
 
-// Marks a paragraph that goes on with the line of the paragraph before it.
-constexpr int kContinuesLine = QTextFormat::UserProperty + 0x716;
+// What a paragraph separator stands for in the box's text, when it is not a line break: the
+// object type of the separator's character format is kMarkBase plus the character, or plus
+// kPiece where it stands for nothing. Qt clears the object type from the format of all it types
+// or inserts itself (QTextCursor::insertText, insertBlock), so no mark is copied into the user's
+// own characters or line breaks; a separator's format is its own, deleted and brought back with
+// it.
+constexpr int kMarkBase = QTextFormat::UserObject + 0x7160000;
+constexpr int kPiece = 0;       // between two pieces of one line
+constexpr int kLineBreak = -1;  // no mark: a line break
+constexpr int kEndOfText = -2;  // after the last line of a text
 
 // Characters a row must leave after its start in the laid-out window, so that the row before it
 // was broken as it is in the whole line (a break looks ahead over the spaces that follow it).
@@ -27,24 +35,50 @@ constexpr qsizetype kLookahead = 256;
 // starts kPieceLength in, and the look-ahead after it. Laying out less of the line costs less.
 constexpr qsizetype kWindow = TMemo::kPieceLength + 4 * kLookahead;
 
-bool IsPiece(const QTextBlock& block) {
-  return block.isValid() && block.blockFormat().boolProperty(kContinuesLine);
+// The mark of the separator before `block`, which must not be the first.
+int MarkBefore(const QTextBlock& block) {
+  // A block's character format is that of the separator before it.
+  const int type = block.charFormat().objectType();
+  return type >= kMarkBase && type <= kMarkBase + 0xFFFF ? type - kMarkBase : kLineBreak;
 }
 
-bool IsLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+bool IsPiece(const QTextBlock& block) {
+  return block.isValid() && block.position() > 0 && MarkBefore(block) == kPiece;
+}
 
-// The lines of `text`, split where QTextCursor::insertText starts a paragraph: at '\n', '\r',
-// CR LF and U+2029. There is always at least one.
+QTextCharFormat SeparatorFormat(QTextCharFormat format, int mark) {
+  if (mark == kLineBreak) {
+    format.clearProperty(QTextFormat::ObjectType);
+  } else {
+    format.setObjectType(kMarkBase + mark);
+  }
+  return format;
+}
+
+// The characters that a QTextDocument turns into a paragraph separator, besides line breaks.
+bool IsHeldAsSeparator(QChar c) {
+  return c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+// The lines of `text`, split where QTextCursor::insertText starts a paragraph, each with the mark
+// of the separator after it: kLineBreak at '\n', '\r' and CR LF, the character itself at those
+// that IsHeldAsSeparator, kEndOfText after the last line. There is always at least one.
 template <typename Visit>
 void ForEachLine(const QString& text, Visit visit) {
   qsizetype from = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (!IsLineBreak(text[i])) continue;
-    visit(QStringView(text).mid(from, i - from));
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    const QChar c = text[i];
+    int mark = kLineBreak;
+    if (IsHeldAsSeparator(c)) {
+      mark = c.unicode();
+    } else if (c != u'\n' && c != u'\r') {
+      continue;
+    }
+    visit(QStringView(text).mid(from, i - from), mark);
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
     from = i + 1;
   }
-  visit(QStringView(text).mid(from));
+  visit(QStringView(text).mid(from), kEndOfText);
 }
 
 // Qt's raster engine shares a fill of more than about a hundred rows among a pool of threads,
@@ -95,6 +129,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     verticalScrollBar()->setStyle(new TBandedScrollBarStyle(QStyleFactory::create("fusion"), this));
   }
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TMemo::KeepCaretParagraphShaped);
+  connect(document(), &QTextDocument::contentsChange, this, &TMemo::NoteChange);
 }
 
 void TMemo::KeepCaretParagraphShaped() {
@@ -154,138 +189,170 @@ QList<qsizetype> TMemo::PieceStarts(QStringView line) {
 }
 
 void TMemo::SetPlainText(const QString& text) {
-  bool hasLongLine = false;
-  ForEachLine(text,
-              [&](QStringView line) { hasLongLine = hasLongLine || line.size() > kLongLine; });
-  if (!hasLongLine || RowWidth() <= 0) {
+  bool asItIs = true;  // no long line, no character held as a separator
+  ForEachLine(text, [&](QStringView line, int mark) {
+    asItIs = asItIs && line.size() <= kLongLine && mark < 0;
+  });
+  if (asItIs) {
     setPlainText(text);
-    m_mayHoldPieces = false;
+    m_mayHoldMarks = false;
+    m_changedFrom = m_changedTo = -1;
     KeepCaretParagraphShaped();
     return;
   }
 
-  QString held;
+  QString held;  // the text with a paragraph separator at every place that is to hold one
   held.reserve(text.size() + text.size() / kPieceLength + 1);
-  QList<int> pieces;  // block numbers of the paragraphs that go on with a line
-  int blockNumber = 0;
-  ForEachLine(text, [&](QStringView line) {
+  QList<std::pair<int, int>> marks;  // where a separator is to carry a mark, and which
+  ForEachLine(text, [&](QStringView line, int mark) {
     qsizetype from = 0;
     for (qsizetype start : PieceStarts(line)) {
       held += line.mid(from, start - from);
+      marks.emplace_back(int(held.size()), kPiece);
       held += QChar::ParagraphSeparator;
-      pieces.push_back(++blockNumber);
       from = start;
     }
     held += line.mid(from);
+    if (mark == kEndOfText) return;
+    if (mark != kLineBreak) marks.emplace_back(int(held.size()), mark);
     held += QChar::ParagraphSeparator;
-    ++blockNumber;
   });
-  held.chop(1);  // the separator after the last line
   setPlainText(held);
+  m_mayHoldMarks = !marks.isEmpty();
 
-  // Marking the pieces is part of setting the text, not an edit to undo.
+  // Marking the separators is part of setting the text, not an edit to undo.
   QTextDocument* doc = document();
-  const bool undo = doc->isUndoRedoEnabled();
-  doc->setUndoRedoEnabled(false);
-  QTextCursor cursor(doc);
-  cursor.beginEditBlock();
-  QTextBlockFormat mark;
-  mark.setProperty(kContinuesLine, true);
-  QTextBlock block = doc->firstBlock();
-  int number = 0;
-  for (int piece : pieces) {
-    for (; number < piece; ++number) block = block.next();
-    cursor.setPosition(block.position());
-    cursor.mergeBlockFormat(mark);
+  if (m_mayHoldMarks) {
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (const auto& [at, mark] : marks) {
+      cursor.setPosition(at);
+      cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(SeparatorFormat(QTextCharFormat(), mark));
+    }
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
   }
-  cursor.endEditBlock();
-  doc->setUndoRedoEnabled(undo);
-  doc->setModified(false);
-  m_mayHoldPieces = true;
+  m_changedFrom = m_changedTo = -1;
   KeepCaretParagraphShaped();
 }
 
-QString TMemo::RawText() const {
-  QString raw = document()->toRawText();
-  if (!m_mayHoldPieces) return raw;
-  QList<int> joins;  // the separators before pieces
-  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-    if (IsPiece(block)) joins.push_back(block.position() - 1);
-  }
-  if (joins.isEmpty()) return raw;
+QString TMemo::Text() const { return Text(0, document()->characterCount() - 1); }
+
+QString TMemo::Text(int from, int to) const {
+  QTextCursor range(document());
+  range.setPosition(from);
+  range.setPosition(to, QTextCursor::KeepAnchor);
+  QString held = range.selectedText();  // with a paragraph separator for every separator
+  if (!m_mayHoldMarks) return held.replace(QChar::ParagraphSeparator, u'\n');
   QString text;
-  text.reserve(raw.size() - joins.size());
-  qsizetype from = 0;
-  for (int join : joins) {
-    text += QStringView(raw).mid(from, join - from);
-    from = join + 1;
+  text.reserve(held.size());
+  qsizetype done = 0;  // of held
+  for (QTextBlock block = document()->findBlock(from).next();
+       block.isValid() && block.position() <= to; block = block.next()) {
+    const qsizetype at = block.position() - 1 - from;
+    text += QStringView(held).mid(done, at - done);
+    const int mark = MarkBefore(block);
+    if (mark == kLineBreak) {
+      text += u'\n';
+    } else if (mark != kPiece) {
+      text += QChar(char16_t(mark));
+    }
+    done = at + 1;
   }
-  text += QStringView(raw).mid(from);
+  text += QStringView(held).mid(done);
   return text;
+}
+
+qsizetype TMemo::Offset(int position) const {
+  qsizetype offset = position;
+  if (!m_mayHoldMarks) return offset;
+  for (QTextBlock block = document()->firstBlock().next();
+       block.isValid() && block.position() <= position; block = block.next()) {
+    if (IsPiece(block)) --offset;
+  }
+  return offset;
+}
+
+int TMemo::Position(qsizetype offset) const {
+  qsizetype pieces = 0;  // before the place
+  if (m_mayHoldMarks) {
+    for (QTextBlock block = document()->firstBlock().next(); block.isValid();
+         block = block.next()) {
+      if (!IsPiece(block)) continue;
+      if (block.position() - 1 - pieces > offset) break;
+      ++pieces;
+    }
+  }
+  return int(std::clamp<qsizetype>(offset + pieces, 0, document()->characterCount() - 1));
 }
 
 void TMemo::InsertText(const QString& text) {
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();
   cursor.removeSelectedText();
+  QTextCharFormat format = cursor.charFormat();
+  format.clearProperty(QTextFormat::ObjectType);
   const QTextBlock block = cursor.block();
   const int at = cursor.positionInBlock();
 
-  // Text in lines of ordinary length goes in as Qt puts it in, in one pass, unless its line
-  // breaks would copy a piece's mark into the new paragraphs.
-  qsizetype count = 0, longest = 0;
-  ForEachLine(text, [&](QStringView line) {
-    longest = std::max(longest, line.size());
-    ++count;
-  });
-  const qsizetype around = block.length() - 1;
-  if (longest + around <= kLongLine && (count == 1 || !IsPiece(block))) {
-    cursor.insertText(text);
-    cursor.endEditBlock();
-    setTextCursor(cursor);
-    ensureCursorVisible();
-    KeepCaretParagraphShaped();
-    return;
-  }
-
-  // The paragraph the text goes into is laid out again with it, so that the pieces of a long line
-  // start where its rows do.
-  const QString blockText = block.text();
   QList<QString> lines;
-  ForEachLine(text, [&](QStringView line) { lines.push_back(line.toString()); });
-  lines.first().prepend(blockText.left(at));
-  const qsizetype tailLength = blockText.size() - at;
-  lines.last().append(QStringView(blockText).mid(at));
-  cursor.setPosition(block.position());
-  cursor.setPosition(block.position() + int(blockText.size()), QTextCursor::KeepAnchor);
-  cursor.removeSelectedText();
+  QList<int> marks;  // after each line
+  qsizetype longest = 0;
+  ForEachLine(text, [&](QStringView line, int mark) {
+    lines.push_back(line.toString());
+    marks.push_back(mark);
+    longest = std::max(longest, line.size());
+    m_mayHoldMarks = m_mayHoldMarks || mark >= 0;
+  });
 
-  QTextBlockFormat lineFormat = block.blockFormat();
-  lineFormat.clearProperty(kContinuesLine);
-  QTextBlockFormat pieceFormat = lineFormat;
-  pieceFormat.setProperty(kContinuesLine, true);
-  int caret = cursor.position();
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString& line = lines[i];
-    if (i > 0) cursor.insertBlock(lineFormat);
-    const bool last = i + 1 == lines.size();
-    const qsizetype caretInLine = line.size() - tailLength;
-    qsizetype from = 0;
-    for (qsizetype start : PieceStarts(line)) {
-      cursor.insertText(line.mid(from, start - from));
-      if (last && caretInLine >= from && caretInLine < start) {
-        caret = cursor.position() - int(start - caretInLine);
+  // Text in lines of ordinary length goes in as it is; otherwise the paragraph it goes into is
+  // laid out again with it, so that the pieces of a long line start where its rows do.
+  const qsizetype around = block.length() - 1;
+  int caret = -1;
+  if (longest + around > kLongLine) {
+    const QString blockText = block.text();
+    lines.first().prepend(blockText.left(at));
+    const qsizetype tailLength = blockText.size() - at;
+    lines.last().append(QStringView(blockText).mid(at));
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.position() + int(blockText.size()), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    caret = cursor.position();
+    const QString& last = lines.last();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QString& line = lines[i];
+      const bool isLast = i + 1 == lines.size();
+      const qsizetype caretInLine = line.size() - tailLength;
+      qsizetype from = 0;
+      for (qsizetype start : PieceStarts(line)) {
+        cursor.insertText(line.mid(from, start - from), format);
+        if (isLast && caretInLine >= from && caretInLine < start) {
+          caret = cursor.position() - int(start - caretInLine);
+        }
+        cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, kPiece));
+        m_mayHoldMarks = true;
+        from = start;
       }
-      cursor.insertBlock(pieceFormat);
-      m_mayHoldPieces = true;
-      from = start;
+      cursor.insertText(line.mid(from), format);
+      if (isLast && caretInLine >= from) caret = cursor.position() - int(last.size() - caretInLine);
+      if (!isLast) cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, marks[i]));
     }
-    cursor.insertText(line.mid(from));
-    if (last && caretInLine >= from) caret = cursor.position() - int(line.size() - caretInLine);
+  } else {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (!lines[i].isEmpty()) cursor.insertText(lines[i], format);
+      if (i + 1 < lines.size()) {
+        cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, marks[i]));
+      }
+    }
   }
   cursor.endEditBlock();
-  cursor.setPosition(caret);
+  if (caret >= 0) cursor.setPosition(caret);
   setTextCursor(cursor);
+  JoinEmptyPieces();
   ensureCursorVisible();
   KeepCaretParagraphShaped();
 }
@@ -299,88 +366,111 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 QMimeData* TMemo::createMimeDataFromSelection() const {
+  // Every character as the box holds it: Qt's own copy would turn no-break spaces into spaces
+  // and line separators into line breaks.
   const QTextCursor selection = textCursor();
-  const QTextBlock first = document()->findBlock(selection.selectionStart());
-  const QTextBlock last = document()->findBlock(selection.selectionEnd());
-  if (!m_mayHoldPieces || first == last) return QPlainTextEdit::createMimeDataFromSelection();
-  // As QTextDocumentFragment::toPlainText gives it, without breaks between the pieces of a line.
-  QString text;
-  for (QTextBlock block = first;; block = block.next()) {
-    const int from = qMax(selection.selectionStart() - block.position(), 0);
-    const int to = qMin(selection.selectionEnd() - block.position(), block.length() - 1);
-    if (block != first && !IsPiece(block)) text += u'\n';
-    text += block.text().mid(from, to - from);
-    if (block == last) break;
-  }
-  text.replace(QChar::Nbsp, u' ');
-  text.replace(QChar::LineSeparator, u'\n');
   auto* data = new QMimeData;
-  data->setText(text);
+  data->setText(Text(selection.selectionStart(), selection.selectionEnd()));
   return data;
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
+  if (!m_mayHoldMarks) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  // The end of a piece and the start of the next are one place in the line. A key that acts
+  // backwards there acts from the end of the piece before, one that acts forwards from the start
+  // of the piece after, so that each does what it does anywhere else in a line.
+  const Qt::KeyboardModifiers modifiers =
+      event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  const int key = event->key();
   QTextCursor cursor = textCursor();
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  if (!isReadOnly() && !cursor.hasSelection() && modifiers == Qt::NoModifier) {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && IsPiece(cursor.block())) {
-      // A new line after the cursor starts a line of its own, not another piece of this one.
-      QTextBlockFormat format = cursor.blockFormat();
-      format.clearProperty(kContinuesLine);
-      cursor.insertBlock(format);
+  const bool backward = key == Qt::Key_Left || key == Qt::Key_Backspace;
+  const bool forward = key == Qt::Key_Right || key == Qt::Key_Delete;
+  const bool deletes = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+  if ((backward || forward) && (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier) &&
+      (deletes ? !cursor.hasSelection() : !cursor.hasSelection() || shift)) {
+    int position = cursor.position();
+    if (backward && cursor.atBlockStart() && IsPiece(cursor.block())) --position;
+    if (forward && cursor.atBlockEnd() && IsPiece(cursor.block().next())) ++position;
+    if (position != cursor.position()) {
+      cursor.setPosition(position,
+                         shift && !deletes ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
       setTextCursor(cursor);
-      ensureCursorVisible();
-      return;
-    }
-    // Between two pieces there is no character to delete: the one beyond goes, and the pieces
-    // become one.
-    if ((key == Qt::Key_Backspace && cursor.atBlockStart() && IsPiece(cursor.block())) ||
-        (key == Qt::Key_Delete && cursor.atBlockEnd() && IsPiece(cursor.block().next()))) {
-      cursor.movePosition(
-          key == Qt::Key_Backspace ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
-          QTextCursor::KeepAnchor, 2);
-      cursor.removeSelectedText();
-      setTextCursor(cursor);
-      ensureCursorVisible();
-      return;
     }
   }
 
   QPlainTextEdit::keyPressEvent(event);
+  JoinEmptyPieces();
 
-  // The end of a piece and the start of the next are one place in the line: the arrow keys step
-  // over it in one go.
-  const int key = event->key();
-  if ((key == Qt::Key_Left || key == Qt::Key_Right) &&
-      (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
-    cursor = textCursor();
-    if (cursor.atBlockEnd() && IsPiece(cursor.block().next())) {
-      cursor.movePosition(
-          key == Qt::Key_Right ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter,
-          modifiers == Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-      setTextCursor(cursor);
+  // A caret left at the end of a piece stands at the start of the next, where a wrapped line has
+  // it; End stops short of a row's last space there, as it does on any wrapped row.
+  cursor = textCursor();
+  if (cursor.atBlockEnd() && IsPiece(cursor.block().next())) {
+    int position = cursor.position() + 1;
+    const QString row = cursor.block().text();
+    if (key == Qt::Key_End && modifiers == Qt::NoModifier && !row.isEmpty() &&
+        row.back().isSpace()) {
+      position = cursor.position() - 1;
     }
+    cursor.setPosition(position,
+                       cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(cursor);
   }
-  JoinEmptyPiece();
 }
 
-void TMemo::JoinEmptyPiece() {
-  QTextCursor cursor = textCursor();
-  const QTextBlock block = cursor.block();
-  if (!m_mayHoldPieces || block.length() != 1) return;
-  if (IsPiece(block)) {
-    cursor.joinPreviousEditBlock();
-    cursor.deletePreviousChar();
-    cursor.endEditBlock();
-  } else if (IsPiece(block.next())) {
-    cursor.joinPreviousEditBlock();
-    cursor.deleteChar();
-    cursor.endEditBlock();
-  } else {
+bool TMemo::event(QEvent* event) {
+  const bool done = QPlainTextEdit::event(event);
+  JoinEmptyPieces();
+  return done;
+}
+
+bool TMemo::viewportEvent(QEvent* event) {
+  const bool done = QPlainTextEdit::viewportEvent(event);
+  JoinEmptyPieces();
+  return done;
+}
+
+void TMemo::NoteChange(int from, int removed, int added) {
+  if (m_joining) return;
+  if (m_changedFrom < 0) {
+    m_changedFrom = from;
+    m_changedTo = from + added;
     return;
   }
-  setTextCursor(cursor);
+  if (m_changedTo >= from) m_changedTo = std::max(from, m_changedTo + added - removed);
+  m_changedFrom = std::min(m_changedFrom, from);
+  m_changedTo = std::max(m_changedTo, from + added);
+}
+
+void TMemo::JoinEmptyPieces() {
+  const int from = m_changedFrom;
+  int to = m_changedTo;
+  m_changedFrom = m_changedTo = -1;
+  if (!m_mayHoldMarks || from < 0 || m_joining) return;
+  QTextDocument* doc = document();
+  QTextBlock block = doc->findBlock(from);
+  if (block.previous().isValid()) block = block.previous();
+  QTextCursor cursor(doc);
+  bool joined = false;
+  m_joining = true;
+  while (block.isValid() && block.position() <= to + 1) {
+    if (block.length() == 1 && (IsPiece(block) || IsPiece(block.next()))) {
+      if (!joined) cursor.joinPreviousEditBlock();
+      joined = true;
+      // The separator on the piece's side goes; the line's own break, if any, stays.
+      cursor.setPosition(IsPiece(block) ? block.position() - 1 : block.position());
+      cursor.deleteChar();
+      --to;
+      block = doc->findBlock(cursor.position());
+      continue;
+    }
+    block = block.next();
+  }
+  if (joined) cursor.endEditBlock();
+  m_joining = false;
 }
 
 }  // namespace valedix

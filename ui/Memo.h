@@ -10,21 +10,36 @@ namespace valedix {
 // paints: a line of a few megabytes is itemized again on every blink of the caret, and laid out
 // again on every keystroke. This box therefore holds a long line as several paragraphs of a few
 // thousand characters, each starting exactly where the wrapped line starts a row on screen, so the
-// box looks as if it held the one line. The paragraphs that continue a line are marked in their
-// block format; reading the box's text leaves out the breaks between them, and the editing keys
-// treat them as the one line they are.
+// box looks as if it held the one line. The paragraph separators between such pieces carry a mark
+// in their own character format, which goes wherever the separator goes (deleted with it, brought
+// back with it by undo) and which Qt never copies into what the user types; reading the box's
+// text leaves them out, and the editing keys treat the pieces as the one line they are.
+//
+// The same mark lets the box hold the few characters that a QTextDocument can hold only as a
+// paragraph separator (U+2029, U+FDD0, U+FDD1): they show as a line break and read back as
+// themselves, so that a page keeps them.
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
   explicit TMemo(QWidget* parent = nullptr);
 
-  // Replaces the whole text, as setPlainText does; '\n', '\r', CR LF and U+2029 start a line.
+  // Replaces the whole text, as setPlainText does; '\n', '\r' and CR LF start a line.
   void SetPlainText(const QString& text);
 
-  // The text as held: U+2029 between lines, as QTextDocument::toRawText gives it, and nothing
-  // where a long line is held in pieces.
-  QString RawText() const;
+  // The text as the box shows it: '\n' between lines, nothing where a long line is held in
+  // pieces, and every other character as it was set, typed or pasted.
+  QString Text() const;
+  // The part of Text() between two places of the document.
+  QString Text(int from, int to) const;
+
+  // Where the character at `offset` of Text() stands in the document, and back; the place between
+  // two pieces counts once, at the start of the later piece.
+  int Position(qsizetype offset) const;
+  qsizetype Offset(int position) const;
+
+  // Puts `text` at the cursor in place of the selection, as one undo step, as pasting does.
+  void InsertText(const QString& text);
 
   // Lines longer than this are held in pieces of at least kPieceLength characters, each no longer
   // than kLongLine unless typed into.
@@ -32,6 +47,8 @@ class TMemo : public QPlainTextEdit {
   static constexpr qsizetype kPieceLength = 4096;
 
  protected:
+  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
@@ -41,17 +58,20 @@ class TMemo : public QPlainTextEdit {
   // starts, none of them 0, each piece between kPieceLength and kLongLine long but the last.
   QList<qsizetype> PieceStarts(QStringView line);
   qreal RowWidth();
-  // Puts `text` at the cursor in place of the selection, as one undo step.
-  void InsertText(const QString& text);
   // Qt frees a paragraph's shaped glyphs after laying it out and shapes the whole paragraph again
   // at each paint, so a blinking caret reshapes its paragraph twice a second. The caret's
   // paragraph alone keeps them; it is at most a piece long.
   void KeepCaretParagraphShaped();
-  // A piece left empty by an edit would show as an empty row: it joins its neighbour.
-  void JoinEmptyPiece();
+  // After an edit: a piece left empty would show as an empty row, so it joins its neighbour.
+  void JoinEmptyPieces();
+  void NoteChange(int from, int removed, int added);
 
   int m_shapedBlockNumber = -1;
-  bool m_mayHoldPieces = false;  // false once it is certain that no line is held in pieces
+  bool m_mayHoldMarks = false;  // false while it is certain that no separator carries a mark
+  // The part of the document that edits changed since the last JoinEmptyPieces; -1 when none.
+  int m_changedFrom = -1;
+  int m_changedTo = -1;
+  bool m_joining = false;
 };
 
 }  // namespace valedix

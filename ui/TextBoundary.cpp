@@ -20,9 +20,6 @@
 namespace valedix {
 namespace {
 
-constexpr char16_t kParagraphSeparator = 0x2029;
-constexpr char16_t kLineSeparator = 0x2028;
-
 // The most bytes one character can become: a UTF-16 pair becomes four bytes of UTF-8, a single
 // unit at most three.
 constexpr size_t kMostBytesPerCharacter = 4;
@@ -37,9 +34,7 @@ char32_t NextCodePoint(const char16_t* text, qsizetype size, qsizetype& i) {
   return unit;
 }
 
-bool IsLineBreak(char16_t unit) {
-  return unit == u'\n' || unit == u'\r' || unit == kParagraphSeparator || unit == kLineSeparator;
-}
+bool IsLineBreak(char16_t unit) { return unit == u'\n' || unit == u'\r'; }
 
 // Windows-1252 bytes 0x80..0x9F; the five bytes it leaves undefined map to the C1 controls of
 // the same value, as browsers and Windows itself read them, so every byte survives a round trip.
@@ -257,14 +252,14 @@ std::optional<std::string> Encode(const QString& text) {
         // The two that typical text is full of, the editor's line break and a character of one
         // byte in Windows-1252 or two in UTF-8, without a branch between them.
         const char16_t unit = units[p];
-        const bool paragraph = unit == kParagraphSeparator;
+        const bool newline = unit == u'\n';
         const unsigned common =
             kEncoding == TTextEncoding::Windows1252 ? SingleByte(unit) : TwoBytes(unit);
-        if (paragraph || common != 0) {
-          const unsigned twoBytes = paragraph ? ('\n' << 8 | '\r') : common;
+        if (newline || common != 0) {
+          const unsigned twoBytes = newline ? ('\n' << 8 | '\r') : common;
           at[0] = static_cast<char>(twoBytes);
           at[1] = static_cast<char>(twoBytes >> 8);
-          at += kEncoding == TTextEncoding::Windows1252 ? 1 + paragraph : 2;
+          at += kEncoding == TTextEncoding::Windows1252 ? 1 + newline : 2;
           i = p + 1;
         } else {
           const TEncoded encoded = EncodeOne<kEncoding>(units, size, p, at);

@@ -14,8 +14,9 @@ namespace valedix {
 // every system, never the system's own code page) or, for a page that needs any other character,
 // in UTF-8.
 
-// Qt text to Windows-1252 bytes. Every line break (LF, CR LF, lone CR, and the paragraph and line
-// separators of Qt's text documents) becomes CR LF. Nothing when a character has no byte there.
+// Qt text to Windows-1252 bytes. Every line break (LF, CR LF, lone CR) becomes CR LF; the line and
+// paragraph separators U+2028 and U+2029 are characters like any other, which a script's string
+// may hold. Nothing when a character has no byte there.
 std::optional<std::string> ToWindows1252(const QString& text);
 
 // Qt text to UTF-8 with the same line breaks; a lone surrogate becomes U+FFFD.

@@ -10,7 +10,7 @@ using namespace valedix;
 
 namespace {
 
-const QChar kBreak = QChar::ParagraphSeparator;
+const QChar kBreak = u'\n';
 
 // A page body as minified HTML: one line of tags and words, with characters beyond Latin-1 and a
 // long run without a place to break (an inline picture), which the box must break anywhere.
@@ -39,13 +39,8 @@ QStringList Rows(QPlainTextEdit& box) {
   return rows;
 }
 
-// The text with its line breaks as the document holds them.
-QString Held(QString text) {
-  text.replace("\r\n", QString(kBreak));
-  text.replace(u'\r', kBreak);
-  text.replace(u'\n', kBreak);
-  return text;
-}
+// The text with its line breaks as the box gives them back.
+QString Held(QString text) { return text.replace("\r\n", "\n").replace(u'\r', u'\n'); }
 
 }  // namespace
 
@@ -85,7 +80,7 @@ class MemoTest : public QObject {
   }
   void PutCaret(qsizetype index) {
     QTextCursor cursor = m_memo->textCursor();
-    cursor.setPosition(Place(*m_memo, m_memo->RawText(), index));
+    cursor.setPosition(Place(*m_memo, m_memo->Text(), index));
     m_memo->setTextCursor(cursor);
   }
   // The index in RawText of the first piece after the first, where the line goes on.
@@ -125,7 +120,7 @@ class MemoTest : public QObject {
     m_plain->setPlainText(text);
     QVERIFY(m_memo->blockCount() > m_plain->blockCount());  // held in pieces
     QCOMPARE(Rows(*m_memo), Rows(*m_plain));
-    QCOMPARE(m_memo->RawText(), Held(text));
+    QCOMPARE(m_memo->Text(), Held(text));
     QVERIFY(!m_memo->document()->isUndoAvailable());
   }
 
@@ -151,7 +146,7 @@ class MemoTest : public QObject {
     QFETCH(QString, pasted);
     Show();
     m_memo->SetPlainText(before);
-    const QString held = m_memo->RawText();
+    const QString held = m_memo->Text();
     to = std::min<int>(to, held.size());
     QTextCursor cursor = m_memo->textCursor();
     cursor.setPosition(Place(*m_memo, held, from));
@@ -161,12 +156,12 @@ class MemoTest : public QObject {
     m_memo->paste();
 
     const QString expected = held.left(from) + Held(pasted) + held.mid(to);
-    QCOMPARE(m_memo->RawText(), expected);
+    QCOMPARE(m_memo->Text(), expected);
     QCOMPARE(Place(*m_memo, expected, from + Held(pasted).size()), m_memo->textCursor().position());
     m_plain->setPlainText(expected);
     QCOMPARE(Rows(*m_memo), Rows(*m_plain));
     m_memo->undo();
-    QCOMPARE(m_memo->RawText(), held);
+    QCOMPARE(m_memo->Text(), held);
   }
 
   // At the place where one piece of a line ends and the next begins, each key does what it does
@@ -204,7 +199,7 @@ class MemoTest : public QObject {
     if (key == Qt::Key_Left) expected.insert(at - 1, typed);
     if (key == Qt::Key_Right) expected.insert(at, typed);
     expected.insert(at - std::max(deleted, 0), inserted);
-    QCOMPARE(m_memo->RawText(), expected);
+    QCOMPARE(m_memo->Text(), expected);
   }
 
   // A piece whose characters are all deleted would show as an empty row.
@@ -221,7 +216,7 @@ class MemoTest : public QObject {
     m_memo->setTextCursor(cursor);
     QTest::keyClick(m_memo, Qt::Key_Delete);
     const QString expected = line.left(at) + line.mid(at + length);
-    QCOMPARE(m_memo->RawText(), expected);
+    QCOMPARE(m_memo->Text(), expected);
     for (QTextBlock block = m_memo->document()->firstBlock(); block.isValid();
          block = block.next()) {
       QVERIFY(block.length() > 1);
@@ -271,8 +266,8 @@ class MemoTest : public QObject {
     const QString text = "a\r\nb\rc\n\n" + QString(TMemo::kLongLine, u'x');
     m_memo->SetPlainText(text);
     QCOMPARE(m_memo->blockCount(), 5);
-    QCOMPARE(m_memo->RawText(), Held(text));
-    QCOMPARE(m_memo->RawText(), m_memo->document()->toRawText());
+    QCOMPARE(m_memo->Text(), Held(text));
+    QCOMPARE(m_memo->Text(), m_memo->document()->toPlainText());
   }
 };
 

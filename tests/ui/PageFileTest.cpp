@@ -41,9 +41,7 @@ class MessageWatch {
 };
 
 // What a multi-line box holds, as the window reads it, with CR LF between lines.
-QString Lines(QPlainTextEdit* box) {
-  return BoxText(*box).replace(QChar::ParagraphSeparator, "\r\n");
-}
+QString Lines(QPlainTextEdit* box) { return BoxText(*box).replace(u'\n', "\r\n"); }
 
 }  // namespace
 

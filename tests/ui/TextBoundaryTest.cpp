@@ -30,10 +30,16 @@ class TextBoundaryTest : public QObject {
     QTest::newRow("CR LF stays one break")
         << "a\r\nb" << QByteArray("a\r\nb") << QByteArray("a\r\nb");
     QTest::newRow("lone CR") << "a\rb" << QByteArray("a\r\nb") << QByteArray("a\r\nb");
-    QTest::newRow("paragraph separator")
-        << QString("a") + QChar(0x2029) + "b" << QByteArray("a\r\nb") << QByteArray("a\r\nb");
-    QTest::newRow("line separator")
-        << QString("a") + QChar(0x2028) + "b" << QByteArray("a\r\nb") << QByteArray("a\r\nb");
+    // A script's string may hold them, where a line break would end it.
+    QTest::newRow("paragraph separator kept")
+        << QString("a") + QChar(0x2029) + "b" << QByteArray("-")
+        << QByteArray(
+               "a\xe2\x80\xa9"
+               "b");
+    QTest::newRow("line separator kept") << QString("a") + QChar(0x2028) + "b" << QByteArray("-")
+                                         << QByteArray(
+                                                "a\xe2\x80\xa8"
+                                                "b");
     QTest::newRow("latin-1") << QString::fromUtf8("caf\u00e9 \u00a0\u00ff")
                              << QByteArray("caf\xe9 \xa0\xff")
                              << QByteArray("caf\xc3\xa9 \xc2\xa0\xc3\xbf");
@@ -86,9 +92,8 @@ class TextBoundaryTest : public QObject {
 
   // The bytes are handed on a few kilobytes at a time; none may be lost or doubled there.
   void ToBytesOfManyKilobytes() {
-    const QString line =
-        QString::fromUtf8("<p>caf\u00e9 \u4ef7\u683c \u201cnow\u201d</p>") + QChar(0x2029);
-    const QString fitting = QString::fromUtf8("<p>caf\u00e9 \u201cnow\u201d</p>") + QChar(0x2029);
+    const QString line = QString::fromUtf8("<p>caf\u00e9 \u4ef7\u683c \u201cnow\u201d</p>\n");
+    const QString fitting = QString::fromUtf8("<p>caf\u00e9 \u201cnow\u201d</p>\n");
     QString text, fittingText;
     std::string expected, expectedFitting;
     for (int k = 0; k < 3000; ++k) {
@@ -163,8 +168,7 @@ class TextBoundaryTest : public QObject {
       QCOMPARE(FromCodePageForEditor(bytes), expectedEditorText);
       // UTF-8 back to the text: what the editor holds, lone surrogates aside.
       QString editorText = text;
-      editorText.replace("\r\n", "\n").replace(u'\r', u'\n').replace(QChar(0x2029), u'\n');
-      editorText.replace(QChar(0x2028), u'\n').replace(QChar(0xD800), QChar(0xFFFD));
+      editorText.replace("\r\n", "\n").replace(u'\r', u'\n').replace(QChar(0xD800), QChar(0xFFFD));
       QCOMPARE(FromBytesForEditor(expectedUtf8, TTextEncoding::Utf8), editorText);
     }
   }
