@@ -1,5 +1,6 @@
 #include "ui/Memo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -12,6 +13,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/AccessibleMemo.h"
 
 namespace valedix {
 namespace {
@@ -124,6 +127,8 @@ class TBandedScrollBarStyle : public QProxyStyle {
 }  // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  static const bool accessible = (QAccessible::installFactory(&TAccessibleMemo::Create), true);
+  Q_UNUSED(accessible);
   // Only Fusion, the style on Linux, fills its grooves with a gradient.
   if (QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) == 0) {
     verticalScrollBar()->setStyle(new TBandedScrollBarStyle(QStyleFactory::create("fusion"), this));
