@@ -90,20 +90,56 @@ std::optional<TTextEncoding> EncodingOfLabel(std::string_view label) {
   return std::nullopt;
 }
 
-std::optional<std::string> DeclaredCharset(std::string_view page) {
+namespace {
+
+struct TLabel {
+  std::string label;
+  size_t at;  // where it is written in the page, npos when not as it reads (character references)
+};
+
+std::optional<TLabel> FindDeclaredCharset(std::string_view page) {
   const THtmlTree tree = ParseHtml(page.substr(0, 1024));
+  const auto found = [&](const THtmlNode& node, const THtmlAttribute& attribute,
+                         std::string_view label) {
+    const size_t tagEnd = node.startTagEnd.value_or(attribute.begin);
+    const size_t at = label.empty() ? std::string_view::npos : page.find(label, attribute.begin);
+    return TLabel{std::string(label), at < tagEnd ? at : std::string_view::npos};
+  };
   for (const THtmlNode& node : tree.nodes) {
     if (node.kind != THtmlNode::Kind::Element || node.tag != "meta") continue;
     if (const THtmlAttribute* charset = node.Attribute("charset")) {
-      return charset->value;
+      return found(node, *charset, charset->value);
     }
     const THtmlAttribute* httpEquiv = node.Attribute("http-equiv");
     const THtmlAttribute* content = node.Attribute("content");
     if (httpEquiv && content && Lower(httpEquiv->value) == "content-type") {
-      if (const auto label = CharsetOfContentType(content->value)) return std::string(*label);
+      if (const auto label = CharsetOfContentType(content->value)) {
+        return found(node, *content, *label);
+      }
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> DeclaredCharset(std::string_view page) {
+  std::optional<TLabel> found = FindDeclaredCharset(page);
+  if (!found) return std::nullopt;
+  return std::move(found->label);
+}
+
+std::string WithUtf8Label(std::string_view page) {
+  const std::optional<TLabel> found = FindDeclaredCharset(page);
+  if (!found || found->at == std::string_view::npos ||
+      EncodingOfLabel(found->label) == TTextEncoding::Utf8) {
+    return std::string(page);
+  }
+  std::string relabelled;
+  relabelled.reserve(page.size() + 8);
+  relabelled.append(page.substr(0, found->at)).append("UTF-8");
+  relabelled.append(page.substr(found->at + found->label.size()));
+  return relabelled;
 }
 
 }  // namespace valedix

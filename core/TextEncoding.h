@@ -24,6 +24,12 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // for it before they parse. Nothing when the page has no label.
 std::optional<std::string> DeclaredCharset(std::string_view page);
 
+// The page with the label that DeclaredCharset finds saying UTF-8 instead: for a copy of the page
+// as text, which the program it goes into will save in an encoding of its own, most often UTF-8.
+// Unchanged when the page has no label, when it names UTF-8 already, or when it is written with
+// character references.
+std::string WithUtf8Label(std::string_view page);
+
 // Which of the two encodings a charset label names, by the Encoding standard's labels; nothing
 // for any other.
 std::optional<TTextEncoding> EncodingOfLabel(std::string_view label);

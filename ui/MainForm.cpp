@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "core/PageCheck.h"
+#include "core/TextEncoding.h"
 #include "ui/AboutBox.h"
 #include "ui/BoxText.h"
 #include "ui/BrowserPreview.h"
@@ -371,18 +372,52 @@ void TMainForm::ShowWizardState() {
     if (!state.FinishedPage.SameAsBefore || !written || box.document()->isModified()) {
       WriteBox(box, state.FinishedPage.Text, state.FinishedPage.Encoding);
     }
+    m_onlyATitleNeedsUtf8 = OnlyATitleNeedsUtf8();
+    NotePageEncoding(BoxText(box));
   }
 }
 
 void TMainForm::ShowPageWarning(const QString& warning) {
-  // The warning stands above the page, in one line or, when long, two; the page box gives up
-  // that room only while there is something to warn of.
+  m_pageWarning = warning;
+  ShowPageLine();
+}
+
+void TMainForm::NotePageEncoding(const QString& page) {
+  QString note;
+  if (m_onlyATitleNeedsUtf8) {
+    note =
+        "The title has characters that Western European (Windows-1252) lacks, so the whole "
+        "page is saved as UTF-8.";
+  } else if (std::any_of(page.begin(), page.end(), [](QChar c) { return c.unicode() >= 0x80; }) &&
+             !PageFileBytes(page).starts_with(kUtf8ByteOrderMark)) {
+    note =
+        "The file is saved in Western European (Windows-1252), as the page says; the copy on "
+        "the clipboard says UTF-8, as editors save what is pasted into them.";
+  }
+  if (note == m_pageNote) return;
+  m_pageNote = note;
+  ShowPageLine();
+}
+
+bool TMainForm::OnlyATitleNeedsUtf8() const {
+  const TPageInputs inputs = ReadInputs();
+  if (inputs.Encoding != TTextEncoding::Utf8) return false;
+  const auto fits = [](const QString& text) { return ToWindows1252(text).has_value(); };
+  return fits(BoxText(*ui->DialogText)) && (!m_step3 || fits(BoxText(*m_step3->SalesPageMemo))) &&
+         (!m_step4 || fits(BoxText(*m_step4->NewHTMLBody)));
+}
+
+void TMainForm::ShowPageLine() {
+  // The line stands above the page, in one line or, when long, two; the page box gives up that
+  // room only while there is something to say.
+  QString text = m_pageWarning;
+  if (!m_pageNote.isEmpty()) text += (text.isEmpty() ? "" : " ") + m_pageNote;
   QLabel& label = *Step5().PageWarning;
-  label.setText(warning);
+  label.setText(text);
   label.resize(label.width(), std::max(22, label.heightForWidth(label.width())));
-  label.setVisible(!warning.isEmpty());
+  label.setVisible(!text.isEmpty());
   QPlainTextEdit& page = *Step5().UnitedOutput;
-  const int top = warning.isEmpty() ? label.y() : label.geometry().bottom() + 5;
+  const int top = text.isEmpty() ? label.y() : label.geometry().bottom() + 5;
   if (page.y() != top) page.setGeometry(page.geometry().adjusted(0, top - page.y(), 0, 0));
 }
 
@@ -391,9 +426,10 @@ void TMainForm::CheckEditedPage() {
   if (!Step5().UnitedOutput->document()->isModified()) return;
   const TWizardState& state = m_wizard.State();
   const TBuiltPage built{state.FinishedPage.Text, state.FinishedPageParts};
-  TBuiltPage edited =
-      EditedPage(built, state.FinishedPage.Encoding, ToUtf8(BoxText(*Step5().UnitedOutput)));
+  const QString page = BoxText(*Step5().UnitedOutput);
+  TBuiltPage edited = EditedPage(built, state.FinishedPage.Encoding, ToUtf8(page));
   m_pageCheck.Start(std::move(edited.text), std::move(edited.parts));
+  NotePageEncoding(page);
 }
 
 // --- Output actions -------------------------------------------------------------------------
@@ -402,9 +438,14 @@ void TMainForm::CopyToClipboard() {
   // Qt takes the clipboard without telling whether it could: a clipboard held by another
   // program is retried and logged inside Qt, never reported here.
   const TBusyCursor busy;
-  // The text with CR LF between its lines, as the saved file has it.
-  QGuiApplication::clipboard()->setText(
-      FromBytes(ToUtf8(BoxText(*Step5().UnitedOutput)), TTextEncoding::Utf8));
+  // The text with CR LF between its lines, as the saved file has it. The editor it is pasted into
+  // saves it in an encoding of its own, most often UTF-8, so a page with characters beyond ASCII
+  // says UTF-8 there, whatever its file says.
+  std::string page = ToUtf8(BoxText(*Step5().UnitedOutput));
+  if (std::any_of(page.begin(), page.end(), [](char c) { return (c & 0x80) != 0; })) {
+    page = WithUtf8Label(page);
+  }
+  QGuiApplication::clipboard()->setText(FromBytes(page, TTextEncoding::Utf8));
 }
 
 QFileDialog& TMainForm::SaveHtmDialog() {

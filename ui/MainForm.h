@@ -85,6 +85,14 @@ class TMainForm : public QWidget {
   void RunWizardOperation(const std::function<void(const TWizard::TReadInputs&)>& operation);
   // Shows what the page check found in the finished page; an empty warning hides it.
   void ShowPageWarning(const QString& warning);
+  // Says in the line above the finished page what its file and its copy hold, where that is
+  // worth knowing: `page` is the box's text.
+  void NotePageEncoding(const QString& page);
+  // The warning and the note in the line above the finished page, hidden while both are empty.
+  void ShowPageLine();
+  // Whether the page is UTF-8 only for a title that Windows-1252 cannot hold.
+  bool OnlyATitleNeedsUtf8() const;
+  bool m_onlyATitleNeedsUtf8 = false;  // of the finished page the wizard built last
   // Checks the finished page again as the user has edited it in its box.
   void CheckEditedPage();
   // Reads the boxes; those of a step not built yet are empty.
@@ -132,7 +140,8 @@ class TMainForm : public QWidget {
   std::array<QWidget*, kStepCount> m_lastInTabOrder{};
   TWizard m_wizard;
   TPageCheckThread m_pageCheck;
-  QTimer m_editedPageCheck;  // a pause in editing the finished page checks it again
+  QTimer m_editedPageCheck;           // a pause in editing the finished page checks it again
+  QString m_pageWarning, m_pageNote;  // the two halves of the line above the finished page
   // What the boxes last got from the wizard, so that a text is set only when it is new.
   std::uint64_t m_shownPreviewBuild = 0;
   std::uint64_t m_shownPageBuild = 0;

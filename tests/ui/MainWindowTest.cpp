@@ -7,9 +7,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "core/PageAssembly.h"
+#include "core/TextEncoding.h"
 #include "tests/SamePageInputs.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BoxText.h"
@@ -420,17 +422,61 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(ReadBox(*ui->DialogText), std::string(300, 'w'));
   }
 
-  void CopyPutsTheEditedPageOnTheClipboard() {
-    ClickNext(4);
+  // What the copy holds reads right wherever it is pasted, and the file keeps its encoding; the
+  // line above the page says where the two differ.
+  void CopyAndFileEachHoldThePageReadably_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typed");  // at the end of the finished page
+    QTest::addColumn<QString>("copyLabel");
+    QTest::addColumn<bool>("fileInUtf8");
+    QTest::addColumn<QString>("note");  // what the line above the page begins with
+    QTest::newRow("plain ASCII") << "Offer"
+                                 << ""
+                                 << "ISO-8859-1" << false << "";
+    QTest::newRow("Western European")
+        << QString::fromUtf8("Caf\u00e9") << QString::fromUtf8("\u20ac5") << "UTF-8" << false
+        << "The file is saved in Western European";
+    QTest::newRow("a character beyond it, typed in the page")
+        << "Offer" << QString::fromUtf8("\u00e9dit \u2192") << "UTF-8" << true << "";
+    QTest::newRow("a title alone beyond it") << QString::fromUtf8("Offer \u2192 now") << ""
+                                             << "UTF-8" << true << "The title has";
+  }
+  void CopyAndFileEachHoldThePageReadably() {
+    QFETCH(QString, title);
+    QFETCH(QString, typed);
+    QFETCH(QString, copyLabel);
+    QFETCH(bool, fileInUtf8);
+    QFETCH(QString, note);
+    ClickNext();
+    test::TypeText(ui->SalesPageTitle, title);
+    ClickNext(3);
     ui->UnitedOutput->moveCursor(QTextCursor::End);
-    // A character that Windows-1252 lacks reaches the clipboard as typed, too.
-    test::TypeText(ui->UnitedOutput, QString::fromUtf8("\u00e9dit \u2192"));
+    test::TypeText(ui->UnitedOutput, typed);
     QTest::mouseClick(ui->Button2, Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(ToUtf8(copied), ReadBox(*ui->UnitedOutput, TTextEncoding::Utf8));
-    QVERIFY(copied.endsWith(QString::fromUtf8("</html>\u00e9dit \u2192")));
-    QVERIFY(copied.contains("\r\n"));
+    const QString page = BoxText(*ui->UnitedOutput);
 
+    // Every character as the box holds it, with CR LF between lines; only the page's own label,
+    // in its head, may differ.
+    QString expected = QString(page).replace("\n", "\r\n");
+    const qsizetype label = expected.indexOf("charset=") + 8;
+    expected.replace(label, expected.indexOf('"', label) - label, copyLabel);
+    QCOMPARE(copied, expected);
+    QVERIFY(copied.endsWith("</html>" + typed));
+    const std::string file = PageFileBytes(page);
+    QCOMPARE(file.starts_with(kUtf8ByteOrderMark), fileInUtf8);
+    QCOMPARE(FromBytes(file.substr(fileInUtf8 ? 3 : 0),
+                       fileInUtf8 ? TTextEncoding::Utf8 : TTextEncoding::Windows1252),
+             FromBytes(ToUtf8(page), TTextEncoding::Utf8));
+    // The edited page is looked at again after a pause in typing.
+    QTRY_COMPARE(ui->PageWarning->isVisible(), !note.isEmpty());
+    if (!note.isEmpty()) {
+      QVERIFY2(ui->PageWarning->text().startsWith(note), qPrintable(ui->PageWarning->text()));
+    }
+  }
+
+  void CopyOfAnEmptyPageIsEmpty() {
+    ClickNext(4);
     ui->UnitedOutput->clear();
     QTest::mouseClick(ui->Button2, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
