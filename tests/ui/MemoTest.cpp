@@ -1,9 +1,11 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
 #include <memory>
 
+#include "ui/BoxText.h"
 #include "ui/Memo.h"
 
 using namespace valedix;
@@ -230,6 +232,53 @@ class MemoTest : public QObject {
     m_memo->selectAll();
     m_memo->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
+  }
+
+  // Whatever the box holds is what it gives back, what it copies, what a paste of that copy puts
+  // back, and what screen readers read: no-break spaces, line and paragraph separators and the
+  // characters a QTextDocument keeps as paragraph breaks, in short lines and long ones.
+  void EveryCharacterReadsBackAsHeld_data() {
+    QTest::addColumn<QString>("text");
+    const QString special = QString("a") + QChar(QChar::Nbsp) + "b" + QChar(QChar::LineSeparator) +
+                            "c" + QChar(QChar::ParagraphSeparator) + "d" + QChar(0xFDD0) + "e" +
+                            QChar(0xFDD1) + "\nf";
+    QTest::newRow("short lines") << special;
+    QTest::newRow("in a long line") << MinifiedLine(20'000) + special + MinifiedLine(20'000);
+    QTest::newRow("a long line after a paragraph separator")
+        << QChar(QChar::ParagraphSeparator) + MinifiedLine(20'000);
+  }
+  void EveryCharacterReadsBackAsHeld() {
+    QFETCH(QString, text);
+    Show();
+    m_memo->SetPlainText(text);
+    QCOMPARE(m_memo->Text(), text);
+    QCOMPARE(BoxText(*m_memo), text);
+    QAccessibleTextInterface* accessible =
+        QAccessible::queryAccessibleInterface(m_memo)->textInterface();
+    QCOMPARE(accessible->text(0, accessible->characterCount()), text);
+
+    m_memo->selectAll();
+    m_memo->cut();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    QCOMPARE(m_memo->Text(), QString());
+    m_memo->paste();
+    QCOMPARE(m_memo->Text(), text);
+    m_memo->undo();
+    m_memo->undo();
+    QCOMPARE(m_memo->Text(), text);
+    QCOMPARE(accessible->text(0, accessible->characterCount()), text);
+
+    // A part of a line, copied from the middle of the text.
+    const qsizetype from = text.size() / 3, to = 2 * text.size() / 3;
+    QTextCursor cursor = m_memo->textCursor();
+    cursor.setPosition(m_memo->Position(from));
+    cursor.setPosition(m_memo->Position(to), QTextCursor::KeepAnchor);
+    m_memo->setTextCursor(cursor);
+    m_memo->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text.mid(from, to - from));
+    int start = 0, end = 0;
+    accessible->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(int(from), int(to)));
   }
 
   // The scroll bar is drawn in bands of rows, to keep Qt from sharing the groove's fill among

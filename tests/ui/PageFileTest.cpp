@@ -146,6 +146,13 @@ class PageFileTest : public test::MainWindowTestBase {
     QTest::newRow("a minified page: the body one long line")
         << "<html><head><title>M</title></head><body>" + minified + "</body></html>"
         << "M" << QString::fromLatin1(minified);
+    // A script's string may hold them; as line breaks they would end it.
+    QTest::newRow("line and paragraph separators in a script")
+        << QByteArray(
+               "<title>S</title><body><script>var s = \"a\xe2\x80\xa8"
+               "b\xe2\x80\xa9"
+               "c\";</script>\r\n</body>")
+        << "S" << QString::fromUtf8("<script>var s = \"a\u2028b\u2029c\";</script>\r\n");
     QTest::newRow("no body tags")
         << QByteArray("<html><head><title>T</title></head>\r\n<p>x</p>\r\n</html>") << "T"
         << "\r\n<p>x</p>\r\n";
