@@ -357,7 +357,7 @@ void TMemo::InsertText(const QString& text) {
   cursor.endEditBlock();
   if (caret >= 0) cursor.setPosition(caret);
   setTextCursor(cursor);
-  JoinEmptyPieces();
+  MendPieces();
   ensureCursorVisible();
   KeepCaretParagraphShaped();
 }
@@ -379,9 +379,83 @@ QMimeData* TMemo::createMimeDataFromSelection() const {
   return data;
 }
 
+std::optional<int> TMemo::WordPlace(int position, bool forward) const {
+  const QTextBlock block = document()->findBlock(position);
+  if (!IsPiece(block) && !IsPiece(block.next())) return std::nullopt;
+  // The pieces around the place, laid out together for their word boundaries; more of the line
+  // only when a word runs through all of them.
+  QTextBlock first = IsPiece(block) ? block.previous() : block;
+  QTextBlock last = IsPiece(block.next()) ? block.next() : block;
+  while (true) {
+    QString text;
+    qsizetype at = 0;  // the place in text
+    for (QTextBlock b = first;; b = b.next()) {
+      if (b == block) at = text.size() + (position - b.position());
+      text += b.text();
+      if (b == last) break;
+    }
+    QTextLayout layout(text);
+    const qsizetype target = forward
+                                 ? layout.nextCursorPosition(int(at), QTextLayout::SkipWords)
+                                 : layout.previousCursorPosition(int(at), QTextLayout::SkipWords);
+    if (forward && target == text.size() && IsPiece(last.next())) {
+      last = last.next();
+      continue;
+    }
+    if (!forward && target == 0 && IsPiece(first)) {
+      first = first.previous();
+      continue;
+    }
+    // At the line's own start or end a word move crosses its line break, as Qt's does.
+    if (target == at) {
+      return std::clamp(position + (forward ? 1 : -1), 0, document()->characterCount() - 1);
+    }
+    qsizetype before = 0;  // characters of text in the blocks before b
+    for (QTextBlock b = first;; b = b.next()) {
+      const qsizetype length = b.length() - 1;
+      if (target < before + length || b == last) return b.position() + int(target - before);
+      before += length;
+    }
+  }
+}
+
+bool TMemo::WordKey(QKeyEvent* event) {
+  const bool deletes = event->matches(QKeySequence::DeleteStartOfWord) ||
+                       event->matches(QKeySequence::DeleteEndOfWord);
+  const bool selects = event->matches(QKeySequence::SelectPreviousWord) ||
+                       event->matches(QKeySequence::SelectNextWord);
+  const bool moves = event->matches(QKeySequence::MoveToPreviousWord) ||
+                     event->matches(QKeySequence::MoveToNextWord);
+  if (!deletes && !selects && !moves) return false;
+  const bool forward = event->matches(QKeySequence::DeleteEndOfWord) ||
+                       event->matches(QKeySequence::SelectNextWord) ||
+                       event->matches(QKeySequence::MoveToNextWord);
+  QTextCursor cursor = textCursor();
+  // Right to left, the arrow keys move the other way; Qt's own handling does that right.
+  if (!deletes && cursor.block().textDirection() != Qt::LeftToRight) return false;
+  if (deletes && isReadOnly()) return false;
+  if (deletes && cursor.hasSelection()) {
+    cursor.removeSelectedText();
+  } else {
+    const std::optional<int> target = WordPlace(cursor.position(), forward);
+    if (!target) return false;
+    cursor.setPosition(*target,
+                       deletes || selects ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    if (deletes) cursor.removeSelectedText();
+  }
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  return true;
+}
+
 void TMemo::keyPressEvent(QKeyEvent* event) {
   if (!m_mayHoldMarks) {
     QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  if (WordKey(event)) {
+    MendPieces();
+    PlaceCaretBetweenPieces(event);
     return;
   }
   // The end of a piece and the start of the next are one place in the line. A key that acts
@@ -408,33 +482,37 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
   }
 
   QPlainTextEdit::keyPressEvent(event);
-  JoinEmptyPieces();
+  MendPieces();
+  PlaceCaretBetweenPieces(event);
+}
 
+void TMemo::PlaceCaretBetweenPieces(const QKeyEvent* event) {
   // A caret left at the end of a piece stands at the start of the next, where a wrapped line has
   // it; End stops short of a row's last space there, as it does on any wrapped row.
-  cursor = textCursor();
-  if (cursor.atBlockEnd() && IsPiece(cursor.block().next())) {
-    int position = cursor.position() + 1;
-    const QString row = cursor.block().text();
-    if (key == Qt::Key_End && modifiers == Qt::NoModifier && !row.isEmpty() &&
-        row.back().isSpace()) {
-      position = cursor.position() - 1;
-    }
-    cursor.setPosition(position,
-                       cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-    setTextCursor(cursor);
+  QTextCursor cursor = textCursor();
+  if (!cursor.atBlockEnd() || !IsPiece(cursor.block().next())) return;
+  int position = cursor.position() + 1;
+  const QString row = cursor.block().text();
+  const Qt::KeyboardModifiers modifiers =
+      event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (event->key() == Qt::Key_End && modifiers == Qt::NoModifier && !row.isEmpty() &&
+      row.back().isSpace()) {
+    position = cursor.position() - 1;
   }
+  cursor.setPosition(position,
+                     cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+  setTextCursor(cursor);
 }
 
 bool TMemo::event(QEvent* event) {
   const bool done = QPlainTextEdit::event(event);
-  JoinEmptyPieces();
+  MendPieces();
   return done;
 }
 
 bool TMemo::viewportEvent(QEvent* event) {
   const bool done = QPlainTextEdit::viewportEvent(event);
-  JoinEmptyPieces();
+  MendPieces();
   return done;
 }
 
@@ -450,7 +528,7 @@ void TMemo::NoteChange(int from, int removed, int added) {
   m_changedTo = std::max(m_changedTo, from + added);
 }
 
-void TMemo::JoinEmptyPieces() {
+void TMemo::MendPieces() {
   const int from = m_changedFrom;
   int to = m_changedTo;
   m_changedFrom = m_changedTo = -1;
@@ -459,23 +537,84 @@ void TMemo::JoinEmptyPieces() {
   QTextBlock block = doc->findBlock(from);
   if (block.previous().isValid()) block = block.previous();
   QTextCursor cursor(doc);
-  bool joined = false;
+  bool mended = false;
   m_joining = true;
-  while (block.isValid() && block.position() <= to + 1) {
-    if (block.length() == 1 && (IsPiece(block) || IsPiece(block.next()))) {
-      if (!joined) cursor.joinPreviousEditBlock();
-      joined = true;
-      // The separator on the piece's side goes; the line's own break, if any, stays.
+  const auto edit = [&] {
+    if (!mended) cursor.joinPreviousEditBlock();
+    mended = true;
+  };
+  // Each place between two pieces of the changed part, and after it as long as places move: an
+  // edit changes where the rows of its paragraph start, and so where the line's next row starts.
+  while (block.isValid() && (block.position() <= to + 1 || IsPiece(block.next()))) {
+    const QTextBlock next = block.next();
+    if (block.length() == 1 && (IsPiece(block) || IsPiece(next))) {
+      // An empty piece: the separator on the piece's side goes; the line's own break stays.
+      edit();
       cursor.setPosition(IsPiece(block) ? block.position() - 1 : block.position());
       cursor.deleteChar();
       --to;
       block = doc->findBlock(cursor.position());
       continue;
     }
-    block = block.next();
+    if (!IsPiece(next)) {
+      block = next;
+      continue;
+    }
+    const std::optional<qsizetype> cut = RowAfter(block, next);
+    if (!cut) {  // the place is a row start, so every later one still is
+      if (block.position() > to + 1) break;
+      block = next;
+      continue;
+    }
+    edit();
+    const QTextCharFormat format = cursor.charFormat();
+    cursor.setPosition(next.position() - 1);
+    cursor.deleteChar();
+    --to;
+    if (*cut < 0) continue;  // the two are one row: joined, and the place after them is next
+    cursor.setPosition(block.position() + int(*cut));
+    cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, kPiece));
+    ++to;
+    block = cursor.block();
   }
-  if (joined) cursor.endEditBlock();
+  if (mended) cursor.endEditBlock();
   m_joining = false;
+}
+
+std::optional<qsizetype> TMemo::RowAfter(const QTextBlock& block, const QTextBlock& next) {
+  const qreal width = RowWidth();
+  if (width <= 0) return std::nullopt;
+  const QFont font = document()->defaultFont();
+  const QTextOption option = document()->defaultTextOption();
+  // Where the last row of `block` starts, laid out from the block's start.
+  const QString text = block.text();
+  qsizetype lastRow = 0;
+  {
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+      row.setLineWidth(width);
+      lastRow = row.textStart();
+    }
+    layout.endLayout();
+  }
+  // That row goes on into the next piece, as far as a row of the whole line would.
+  const QString tail = text.mid(lastRow) + next.text().left(kWindow);
+  QTextLayout layout(tail, font);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine row = layout.createLine();
+  row.setLineWidth(width);
+  const QTextLine second = layout.createLine();
+  const qsizetype end = second.isValid() ? second.textStart() : tail.size();
+  layout.endLayout();
+  const qsizetype here = text.size() - lastRow;
+  if (end == here) return std::nullopt;
+  if (!second.isValid() && tail.size() <= text.size() - lastRow + next.length() - 1) {
+    return -1;
+  }
+  return lastRow + end;
 }
 
 }  // namespace valedix

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <optional>
 
 namespace valedix {
 
@@ -62,13 +64,25 @@ class TMemo : public QPlainTextEdit {
   // at each paint, so a blinking caret reshapes its paragraph twice a second. The caret's
   // paragraph alone keeps them; it is at most a piece long.
   void KeepCaretParagraphShaped();
-  // After an edit: a piece left empty would show as an empty row, so it joins its neighbour.
-  void JoinEmptyPieces();
+  // Where a move by a word from `position` ends, as Qt moves over a line held whole; nothing when
+  // the line there is not held in pieces.
+  std::optional<int> WordPlace(int position, bool forward) const;
+  // Carries out a key that moves or deletes by words over a line held in pieces; false for any
+  // other key.
+  bool WordKey(QKeyEvent* event);
+  // After an edit: a piece left empty would show as an empty row, so it joins its neighbour; the
+  // pieces after an edit start where the line's rows now start.
+  void MendPieces();
+  // Where the row after the last of `block` starts in the line, from the block's start, when
+  // that is not where `next`, the piece after it, starts; -1 when the two make one row.
+  std::optional<qsizetype> RowAfter(const QTextBlock& block, const QTextBlock& next);
+  // After a key: a caret left at the end of a piece goes where a wrapped line would have it.
+  void PlaceCaretBetweenPieces(const QKeyEvent* event);
   void NoteChange(int from, int removed, int added);
 
   int m_shapedBlockNumber = -1;
   bool m_mayHoldMarks = false;  // false while it is certain that no separator carries a mark
-  // The part of the document that edits changed since the last JoinEmptyPieces; -1 when none.
+  // The part of the document that edits changed since the last MendPieces; -1 when none.
   int m_changedFrom = -1;
   int m_changedTo = -1;
   bool m_joining = false;
