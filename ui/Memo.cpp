@@ -175,7 +175,9 @@ QList<qsizetype> TMemo::PieceStarts(QStringView line) {
     qsizetype cut = 0;
     layout.beginLayout();
     for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-      if (row.textStart() >= kPieceLength) {
+      // A row after a line separator would show an empty row at the end of the piece before.
+      if (row.textStart() >= kPieceLength &&
+          line[from + row.textStart() - 1] != QChar::LineSeparator) {
         if (row.textStart() <= kWindow - kLookahead) cut = row.textStart();
         break;
       }
@@ -296,67 +298,30 @@ int TMemo::Position(qsizetype offset) const {
 }
 
 void TMemo::InsertText(const QString& text) {
-  QTextCursor cursor = textCursor();
-  cursor.beginEditBlock();
-  cursor.removeSelectedText();
-  QTextCharFormat format = cursor.charFormat();
-  format.clearProperty(QTextFormat::ObjectType);
-  const QTextBlock block = cursor.block();
-  const int at = cursor.positionInBlock();
-
-  QList<QString> lines;
-  QList<int> marks;  // after each line
-  qsizetype longest = 0;
-  ForEachLine(text, [&](QStringView line, int mark) {
-    lines.push_back(line.toString());
-    marks.push_back(mark);
-    longest = std::max(longest, line.size());
-    m_mayHoldMarks = m_mayHoldMarks || mark >= 0;
-  });
-
-  // Text in lines of ordinary length goes in as it is; otherwise the paragraph it goes into is
-  // laid out again with it, so that the pieces of a long line start where its rows do.
-  const qsizetype around = block.length() - 1;
-  int caret = -1;
-  if (longest + around > kLongLine) {
-    const QString blockText = block.text();
-    lines.first().prepend(blockText.left(at));
-    const qsizetype tailLength = blockText.size() - at;
-    lines.last().append(QStringView(blockText).mid(at));
-    cursor.setPosition(block.position());
-    cursor.setPosition(block.position() + int(blockText.size()), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    caret = cursor.position();
-    const QString& last = lines.last();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-      const QString& line = lines[i];
-      const bool isLast = i + 1 == lines.size();
-      const qsizetype caretInLine = line.size() - tailLength;
-      qsizetype from = 0;
-      for (qsizetype start : PieceStarts(line)) {
-        cursor.insertText(line.mid(from, start - from), format);
-        if (isLast && caretInLine >= from && caretInLine < start) {
-          caret = cursor.position() - int(start - caretInLine);
-        }
-        cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, kPiece));
-        m_mayHoldMarks = true;
-        from = start;
-      }
-      cursor.insertText(line.mid(from), format);
-      if (isLast && caretInLine >= from) caret = cursor.position() - int(last.size() - caretInLine);
-      if (!isLast) cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, marks[i]));
-    }
+  const bool heldAsSeparator = std::any_of(text.begin(), text.end(), IsHeldAsSeparator);
+  if (!heldAsSeparator && !textCursor().charFormat().hasProperty(QTextFormat::ObjectType)) {
+    // Qt's own paste, with its own steps to undo; a long line it makes is cut into pieces
+    // afterwards, in the same step.
+    QMimeData data;
+    data.setText(text);
+    QPlainTextEdit::insertFromMimeData(&data);
   } else {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-      if (!lines[i].isEmpty()) cursor.insertText(lines[i], format);
-      if (i + 1 < lines.size()) {
-        cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, marks[i]));
-      }
-    }
+    // The characters held as separators go in with their marks. (The caret cannot stand in an
+    // empty piece between two edits, so that Qt's paste never takes a mark for its format.)
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(QTextFormat::ObjectType);
+    ForEachLine(text, [&](QStringView line, int mark) {
+      if (!line.isEmpty()) cursor.insertText(line.toString(), format);
+      if (mark == kEndOfText) return;
+      if (mark != kLineBreak) m_mayHoldMarks = true;
+      cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, mark));
+    });
+    cursor.endEditBlock();
+    setTextCursor(cursor);
   }
-  cursor.endEditBlock();
-  if (caret >= 0) cursor.setPosition(caret);
-  setTextCursor(cursor);
   MendPieces();
   ensureCursorVisible();
   KeepCaretParagraphShaped();
@@ -448,12 +413,34 @@ bool TMemo::WordKey(QKeyEvent* event) {
   return true;
 }
 
+bool TMemo::NewLineKey(QKeyEvent* event) {
+  // Qt's own Enter resets the formats of a selection it replaces, and its undo then brings the
+  // separators back without their marks: the pieces would come back as lines of their own.
+  if (!event->matches(QKeySequence::InsertParagraphSeparator) || isReadOnly()) return false;
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  cursor.insertBlock();
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  return true;
+}
+
 void TMemo::keyPressEvent(QKeyEvent* event) {
   if (!m_mayHoldMarks) {
     QPlainTextEdit::keyPressEvent(event);
     return;
   }
-  if (WordKey(event)) {
+  // A caret at the end of a piece, where a click past a row's end puts it, acts from the start of
+  // the next, where a wrapped line has that place.
+  QTextCursor caret = textCursor();
+  if (caret.atBlockEnd() && IsPiece(caret.block().next())) {
+    caret.setPosition(caret.position() + 1,
+                      caret.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(caret);
+  }
+  if (WordKey(event) || NewLineKey(event)) {
     MendPieces();
     PlaceCaretBetweenPieces(event);
     return;
@@ -532,20 +519,47 @@ void TMemo::MendPieces() {
   const int from = m_changedFrom;
   int to = m_changedTo;
   m_changedFrom = m_changedTo = -1;
-  if (!m_mayHoldMarks || from < 0 || m_joining) return;
+  if (from < 0 || m_joining) return;
   QTextDocument* doc = document();
   QTextBlock block = doc->findBlock(from);
+  // Without marks there is nothing to mend unless the edit made a long line.
+  if (!m_mayHoldMarks) {
+    bool longLine = false;
+    for (QTextBlock b = block; b.isValid() && b.position() <= to && !longLine; b = b.next()) {
+      longLine = b.length() - 1 > kLongLine;
+    }
+    if (!longLine) return;
+  }
   if (block.previous().isValid()) block = block.previous();
   QTextCursor cursor(doc);
   bool mended = false;
   m_joining = true;
+  // Mending changes where the text is held, never the text: it may stop short, as it does after
+  // this many changes, which only a line of nothing but line separators could need.
+  int budget = 64 + 4 * (doc->findBlock(to).blockNumber() - block.blockNumber());
   const auto edit = [&] {
     if (!mended) cursor.joinPreviousEditBlock();
     mended = true;
+    --budget;
   };
   // Each place between two pieces of the changed part, and after it as long as places move: an
   // edit changes where the rows of its paragraph start, and so where the line's next row starts.
-  while (block.isValid() && (block.position() <= to + 1 || IsPiece(block.next()))) {
+  while (block.isValid() && budget > 0 && (block.position() <= to + 1 || IsPiece(block.next()))) {
+    if (block.length() - 1 > kLongLine) {
+      // A paragraph grown past the long-line limit is cut at its rows, from the end back, so
+      // that the places still to cut stay where they were.
+      const QList<qsizetype> starts = PieceStarts(block.text());
+      if (!starts.isEmpty()) {
+        edit();
+        QTextCharFormat format = QTextCursor(block).charFormat();
+        for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+          cursor.setPosition(block.position() + int(*start));
+          cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, kPiece));
+          ++to;
+        }
+        m_mayHoldMarks = true;
+      }
+    }
     const QTextBlock next = block.next();
     if (block.length() == 1 && (IsPiece(block) || IsPiece(next))) {
       // An empty piece: the separator on the piece's side goes; the line's own break stays.
@@ -571,7 +585,7 @@ void TMemo::MendPieces() {
     cursor.setPosition(next.position() - 1);
     cursor.deleteChar();
     --to;
-    if (*cut < 0) continue;  // the two are one row: joined, and the place after them is next
+    if (*cut < 0) continue;  // joined: the paragraph is looked at again
     cursor.setPosition(block.position() + int(*cut));
     cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, kPiece));
     ++to;
@@ -610,6 +624,11 @@ std::optional<qsizetype> TMemo::RowAfter(const QTextBlock& block, const QTextBlo
   const qsizetype end = second.isValid() ? second.textStart() : tail.size();
   layout.endLayout();
   const qsizetype here = text.size() - lastRow;
+  // A piece that ends in a line separator would show an empty row after it: such a place is
+  // joined instead, and cut again elsewhere.
+  if (text.endsWith(QChar::LineSeparator) || (end > 0 && tail[end - 1] == QChar::LineSeparator)) {
+    return -1;
+  }
   if (end == here) return std::nullopt;
   if (!second.isValid() && tail.size() <= text.size() - lastRow + next.length() - 1) {
     return -1;

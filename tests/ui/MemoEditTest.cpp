@@ -1,0 +1,96 @@
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "tests/ui/MemoComparison.h"
+
+using namespace valedix::test;
+
+// What the user does to a TMemo, with real keys, must leave it holding, showing, copying and
+// reading out to a screen reader what a plain QPlainTextEdit holds after the same keys. Each row
+// is an edit script in its readable form (tests/ui/EditScript.h), most of them as the fuzzer
+// (tests/fuzz/MemoFuzzer.cpp) found them: long(n) is a line long enough to be held in pieces, cut
+// about every 4,096 characters where a row starts; "at row 4096" puts the caret at the start of
+// the first piece after the first, "at row 4096 end" at the end of the piece before it.
+class MemoEditTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TMemoComparison> m_comparison;
+
+ private slots:
+  void initTestCase() { m_comparison = std::make_unique<TMemoComparison>(); }
+  void cleanupTestCase() { m_comparison.reset(); }
+
+  void DoesWhatAPlainBoxDoes_data() {
+    QTest::addColumn<QString>("script");
+
+    // The text the box holds.
+    QTest::newRow("select all over a long first line, then type")
+        << "text=long(20000) | ctrl+a | type X";
+    QTest::newRow("select all over a long first line, then Enter")
+        << "text=long(20000) | ctrl+a | enter";
+    QTest::newRow("select all over a long first line, then paste")
+        << "text=long(20000) | ctrl+a | ctrl+v";
+    QTest::newRow("select from a later piece to the start, then Delete")
+        << "text=long(20000) | at row 8192 | ctrl+shift+home | delete";
+    QTest::newRow("Enter at the end of a line's first piece")
+        << "text=long(20000) | at row 4096 end | enter";
+    QTest::newRow("Enter at the end of a later piece, then any key")
+        << "text=long(20000) | at row 8192 end | enter | ctrl+a";
+    QTest::newRow("Enter over a selection in a later piece")
+        << "text=long(20000) | at 10000 | shift+right | enter";
+    QTest::newRow("Enter, then Backspace, at the start of a piece")
+        << "text=long(20000) | at row 4096 | enter | backspace";
+    QTest::newRow("Shift+Backspace at the start of a piece")
+        << "text=long(20000) | at row 4096 | shift+backspace";
+    QTest::newRow("Ctrl+Backspace at the start of a piece")
+        << "text=long(20000) | at row 4096 | ctrl+backspace";
+    QTest::newRow("Ctrl+Delete at the end of a piece")
+        << "text=long(20000) | at row 4096 end | ctrl+delete";
+    QTest::newRow("Ctrl+Delete in a word that runs on into the next piece")
+        << "text=long(24924) | at 15100 | ctrl+delete";
+    QTest::newRow("select all over pieces and a line after them, Enter, then undo")
+        << "text=long(20000) empty | ctrl+a | enter | ctrl+z";
+    // A plain box undoes a paste and the typing after it as one step.
+    QTest::newRow("paste, type, then undo") << "text=empty | ctrl+v | type XX | ctrl+z";
+
+    // What a copy puts on the clipboard: every character as the box holds it.
+    QTest::newRow("copy pieces with no-break spaces") << "text=long(20000) | ctrl+a | ctrl+c";
+    QTest::newRow("copy a no-break space and a line separator in a short line")
+        << "text=empty | type \"a\\u00a0b\" | shift+enter | ctrl+a | ctrl+c";
+
+    // What a screen reader gets.
+    QTest::newRow("a long line read out") << "text=long(20000)";
+
+    // Where the keys move the caret, seen by typing there.
+    QTest::newRow("End on the last row of a piece, then type")
+        << "text=long(12033,4) | at row 4093 | up | end | type X";
+    QTest::newRow("Right at the end of a piece, then type")
+        << "text=long(20000) | at row 4096 end | right | type X";
+    QTest::newRow("Ctrl+Left at the start of a piece, then type")
+        << "text=long(20000) | at row 4096 | ctrl+left | type X";
+    QTest::newRow("Ctrl+Right at the end of a piece, then type")
+        << "text=long(20000) | at row 4096 end | ctrl+right | type X";
+    QTest::newRow("Shift+Enter at the start of a piece")
+        << "text=long(20269) empty | down | at row 4096 | shift+enter | shift+up | ctrl+backspace | "
+           "enter | shift+left | at row 12284";
+    QTest::newRow("paste, undo, then type") << "text=short(4) | ctrl+v | ctrl+z | type X";
+
+    // Where the rows start: as in the one line the pieces make.
+    QTest::newRow("type near the end of a piece, then Down")
+        << "text=long(20000) | at 4000 | type \"abc def ghi\" | down | down | type X";
+    QTest::newRow("Down over a piece cut just after a line separator")
+        << "text=long(24126,5) | at 16450 | down | down | type X";
+  }
+  void DoesWhatAPlainBoxDoes() {
+    QFETCH(QString, script);
+    const std::optional<TEditScript> edits = TEditScript::FromReadable(script);
+    QVERIFY2(edits, qPrintable("Not an edit script: " + script));
+    const QString difference = m_comparison->Difference(*edits);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+  }
+};
+
+QTEST_MAIN(MemoEditTest)
+#include "MemoEditTest.moc"
