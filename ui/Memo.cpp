@@ -591,7 +591,14 @@ void TMemo::MendPieces() {
     ++to;
     block = cursor.block();
   }
-  if (mended) cursor.endEditBlock();
+  if (mended) {
+    // Redo puts the caret after the last change of its step, which is now the mending: a change of
+    // nothing at the caret, last, has redo put it where the edit left it, as a plain box would.
+    cursor.setPosition(textCursor().position());
+    cursor.insertText(QStringLiteral(" "));
+    cursor.deletePreviousChar();
+    cursor.endEditBlock();
+  }
   m_joining = false;
 }
 

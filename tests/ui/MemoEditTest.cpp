@@ -73,8 +73,13 @@ class MemoEditTest : public QObject {
     QTest::newRow("Ctrl+Right at the end of a piece, then type")
         << "text=long(20000) | at row 4096 end | ctrl+right | type X";
     QTest::newRow("Shift+Enter at the start of a piece")
-        << "text=long(20269) empty | down | at row 4096 | shift+enter | shift+up | ctrl+backspace | "
+        << "text=long(20269) empty | down | at row 4096 | shift+enter | shift+up | ctrl+backspace "
+           "| "
            "enter | shift+left | at row 12284";
+    QTest::newRow("cut, undo, redo over pieces, then paste")
+        << "text=short(39) long(11393,2) short(7,1) | at row 4132 | shift+end | shift+end | ctrl+x "
+           "| "
+           "ctrl+z | ctrl+shift+z | ctrl+v | ctrl+z";
     QTest::newRow("paste, undo, then type") << "text=short(4) | ctrl+v | ctrl+z | type X";
 
     // Where the rows start: as in the one line the pieces make.
