@@ -55,6 +55,32 @@ Fill LabelFill(TTextEncoding encoding) {
           encoding == TTextEncoding::Utf8 ? kUtf8Label : kNoFill};
 }
 
+bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
+  if (text.size() < lowerPrefix.size()) return false;
+  for (size_t i = 0; i < lowerPrefix.size(); ++i) {
+    if ((text[i] >= 'A' && text[i] <= 'Z' ? text[i] | 0x20 : text[i]) != lowerPrefix[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Appends `text` as the text of a script element that no browser runs (see EscapeScriptBlock),
+// in pieces of the text itself and the backslashes put in, so that it is still copied only once.
+void AppendScriptBlock(std::string_view text, TPageSource source, Pieces& out) {
+  static constexpr std::string_view kBackslash = "\\";
+  size_t from = 0;
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    const std::string_view next = text.substr(at + 1);
+    if (next.starts_with('\\') || next.starts_with("!--") || StartsWithNoCase(next, "/script")) {
+      out.push_back({text.substr(from, at + 1 - from), source});
+      out.push_back({kBackslash, source});
+      from = at + 1;
+    }
+  }
+  out.push_back({text.substr(from), source});
+}
+
 std::string Join(const Pieces& pieces, std::vector<TPagePart>* parts) {
   size_t size = 0;
   for (const Piece& piece : pieces) size += piece.text.size();
@@ -104,6 +130,22 @@ std::string EscapeDialogText(std::string_view text) {
   return result;
 }
 
+std::string EscapeScriptBlock(std::string_view text) {
+  Pieces pieces;
+  AppendScriptBlock(text, TPageSource::Template, pieces);
+  return Join(pieces, nullptr);
+}
+
+std::string UnescapeScriptBlock(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    result += text[i];
+    if (text[i] == '<' && i + 1 < text.size() && text[i + 1] == '\\') ++i;
+  }
+  return result;
+}
+
 TPageInputs InUtf8(TPageInputs inputs) {
   if (inputs.Encoding == TTextEncoding::Utf8) return inputs;
   for (std::string* text : {&inputs.DialogText, &inputs.SalesPageTitle, &inputs.SalesPageMemo,
@@ -145,15 +187,16 @@ TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& t
 
   const std::string secondary = templates("SECONDARY_HTML");
   const std::string radioLow = templates("STEP4_GEN_RADIOLOW");
-  const Pieces newTitle{{inputs.NewHTMLTitle, TPageSource::NewHTMLTitle}};
-  const Pieces newBody{{inputs.NewHTMLBody, TPageSource::NewHTMLBody}};
+  // The same page is sent once, in MainBody, and stays what the visitor has when they stay: the
+  // preview (CopyOfStep2Html) is for step 4 alone and no longer goes into the page. A new page
+  // travels as the text of two script elements of a type no browser runs, for ExitPop to put
+  // together when it is shown.
   Pieces behindPopup;
   if (inputs.NewHTML) {
-    AppendFilled(radioLow,
-                 {{"$$$TITLE$$$", newTitle}, {"$$$BODY$$$", newBody}, LabelFill(inputs.Encoding)},
-                 behindPopup);
-  } else {
-    behindPopup.push_back({inputs.CopyOfStep2Html, TPageSource::CopyOfStep2Html});
+    Pieces newTitle, newBody;
+    AppendScriptBlock(inputs.NewHTMLTitle, TPageSource::NewHTMLTitle, newTitle);
+    AppendScriptBlock(inputs.NewHTMLBody, TPageSource::NewHTMLBody, newBody);
+    AppendFilled(radioLow, {{"$$$TITLE$$$", newTitle}, {"$$$BODY$$$", newBody}}, behindPopup);
   }
   const Pieces salesBody{{inputs.SalesPageMemo, TPageSource::SalesPageMemo}};
   Pieces divisions;
