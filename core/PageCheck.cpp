@@ -103,7 +103,8 @@ class TChecker {
     // ExitDive holds nothing but the new page's text until the page is shown.
     for (const size_t child : dive->children) {
       const THtmlNode& node = m_tree.nodes[child];
-      if (node.kind == Kind::Element && node.begin && SourceAt(*node.begin) != TPageSource::Template) {
+      if (node.kind == Kind::Element && node.begin &&
+          SourceAt(*node.begin) != TPageSource::Template) {
         return Sentence(SourceAt(*node.begin), "puts an element of its own into ExitDive");
       }
     }

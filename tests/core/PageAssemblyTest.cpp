@@ -219,8 +219,7 @@ TEST(PageAssembly, TypedTokensAreNeverReplaced) {
     const size_t behind =
         newPage ? kNewPageFixed + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size() : 0;
     EXPECT_EQ(page.size(), kSamePageFixed + inputs.DialogText.size() +
-                               inputs.SalesPageTitle.size() + inputs.SalesPageMemo.size() +
-                               behind);
+                               inputs.SalesPageTitle.size() + inputs.SalesPageMemo.size() + behind);
   }
 }
 

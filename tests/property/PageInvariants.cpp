@@ -294,9 +294,11 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
     }
   }
 
-  const bool newPageAsTyped = !inputs.NewHTML || (inputs.NewHTMLTitle.find('<') == std::string::npos &&
-                                                   inputs.NewHTMLBody.find('<') == std::string::npos);
-  if (inputs.DialogText.find_first_of(kDialogBytesToEscape) == std::string::npos && newPageAsTyped) {
+  const bool newPageAsTyped =
+      !inputs.NewHTML || (inputs.NewHTMLTitle.find('<') == std::string::npos &&
+                          inputs.NewHTMLBody.find('<') == std::string::npos);
+  if (inputs.DialogText.find_first_of(kDialogBytesToEscape) == std::string::npos &&
+      newPageAsTyped) {
     size_t expected = inputs.DialogText.size() * dialogCopies + inputs.SalesPageTitle.size() +
                       inputs.SalesPageMemo.size() + inPageSize;
     for (const auto* pieces : {&t.result, &t.script, &t.divisions}) {

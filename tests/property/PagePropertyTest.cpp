@@ -80,11 +80,11 @@ TEST(PageProperty, CheckerCatchesNewPagesThatCouldLeaveTheirText) {
     return broken;
   };
   const std::string broken[] = {
-      replaced("<\\/script>", "</script>"),   // ends the body's element early
-      replaced("<\\/script>", "</SCRIPT>"),   // the same in capitals
-      replaced("<\\!-- note", "<!-- note"),   // opens a comment in it
-      replaced("<\\\\ here", "<\\ here"),     // reads back without its backslash
-      replaced("<p>Stay", "<p>stay"),         // not what was typed
+      replaced("<\\/script>", "</script>"),  // ends the body's element early
+      replaced("<\\/script>", "</SCRIPT>"),  // the same in capitals
+      replaced("<\\!-- note", "<!-- note"),  // opens a comment in it
+      replaced("<\\\\ here", "<\\ here"),    // reads back without its backslash
+      replaced("<p>Stay", "<p>stay"),        // not what was typed
   };
   for (const std::string& brokenPage : broken) {
     EXPECT_FALSE(PageViolations(inputs, brokenPage).empty()) << brokenPage;
