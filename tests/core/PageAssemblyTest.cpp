@@ -334,6 +334,20 @@ TEST(PageAssembly, NewPageTextCannotLeaveItsScriptElement) {
     EXPECT_NE(BuildPage(inputs).find(NewPageLines(c.inPage, c.inPage)), std::string::npos)
         << c.typed;
   }
+  // Long texts are searched many bytes at a time: each sequence at every place in and across
+  // such blocks, with look-alikes around it.
+  for (const std::string_view sequence : {"</ScRipt", "<!--", "<\\"}) {
+    for (size_t at = 0; at < 200; ++at) {
+      const std::string filler = "<a</b<!-x</c<c/c<!<";
+      std::string typed;
+      while (typed.size() < 300) typed += filler;
+      typed.replace(at, sequence.size(), sequence);
+      const std::string inPage = EscapeScriptBlock(typed);
+      EXPECT_EQ(inPage.size(), typed.size() + 1) << sequence << " at " << at;
+      EXPECT_EQ(inPage.substr(at, 2), std::string("<\\")) << sequence << " at " << at;
+      EXPECT_EQ(UnescapeScriptBlock(inPage), typed) << sequence << " at " << at;
+    }
+  }
 }
 
 TEST(PageAssembly, Utf8PageSaysSoInEveryLabelAndKeepsItsInputs) {
