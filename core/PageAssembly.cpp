@@ -75,9 +75,6 @@ bool NeedsBackslash(std::string_view text, size_t lessThan) {
   return next.starts_with('\\') || next.starts_with("!--") || StartsWithNoCase(next, "/script");
 }
 
-// The first "<" from `from` on that needs a backslash after it, or npos. A page's body holds a
-// "<" every few dozen bytes, so the bytes after each are looked at sixteen or thirty-two at a
-// time: only a "<" followed by "\\", "!-" or "/sc" in either case is looked at more closely.
 #if defined(__GNUC__) && defined(__x86_64__)
 // From `at` on, the start of the first block of 2 × the vector's width that may hold a "<" to
 // escape: one followed by "!" or "\\", or with a "c" in either case three bytes on (as in
@@ -106,14 +103,18 @@ bool NeedsBackslash(std::string_view text, size_t lessThan) {
 
 size_t CandidateBlockSse2(const char* bytes, size_t size, size_t at) {
   const auto testz = [](__m128i a, __m128i) { return _mm_movemask_epi8(a) == 0; };
-  VALEDIX_CANDIDATE_BLOCK(__m128i, _mm, si128, testz)
+  VALEDIX_CANDIDATE_BLOCK(__m128i, _mm, si128, testz);
 }
 
 __attribute__((target("avx2"))) size_t CandidateBlockAvx2(const char* bytes, size_t size,
-                                                          size_t at){
-    VALEDIX_CANDIDATE_BLOCK(__m256i, _mm256, si256, _mm256_testz_si256)}
+                                                          size_t at) {
+  VALEDIX_CANDIDATE_BLOCK(__m256i, _mm256, si256, _mm256_testz_si256);
+}
 #undef VALEDIX_CANDIDATE_BLOCK
 
+// The first "<" from `from` on that needs a backslash after it, or npos. A page's body holds a
+// "<" every few dozen bytes, too many to look at one by one at the speed of copying: blocks of
+// bytes are looked at first, and only one that may hold such a "<" byte by byte.
 size_t NextToEscape(std::string_view text, size_t from) {
   static const auto candidateBlock =
       __builtin_cpu_supports("avx2") ? CandidateBlockAvx2 : CandidateBlockSse2;
@@ -130,6 +131,7 @@ size_t NextToEscape(std::string_view text, size_t from) {
   }
 }
 #else
+// The first "<" from `from` on that needs a backslash after it, or npos.
 size_t NextToEscape(std::string_view text, size_t from) {
   for (size_t at = text.find('<', from); at != std::string_view::npos;
        at = text.find('<', at + 1)) {
