@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,8 +20,8 @@ namespace {
 struct TFigure {
   int file = 0;
   int order = 0;     // the order in which its program defined it
-  double value = 0;  // milliseconds for times; megabytes or a count otherwise
-  QString unit;      // "ms", "MB" or "count"
+  double value = 0;  // milliseconds for times; megabytes, bytes or a count otherwise
+  QString unit;      // "ms", "MB", "bytes" or "count"
   QString label;
   double bytesPerSecond = 0;  // where the benchmark counts bytes
   bool failed = false;
@@ -35,7 +36,8 @@ double ToMilliseconds(double value, const QString& unit) {
 
 QString Format(double value, const QString& unit) {
   if (unit == "MB") return QString::number(value, 'f', 1) + " MB";
-  if (unit == "count") return QString::number(value, 'f', 0);
+  if (unit == "count") return QString::number(value, 'f', value == std::round(value) ? 0 : 2);
+  if (unit == "bytes") return QString::number(value, 'f', 0) + " bytes";
   if (value < 1e-3) return QString::number(value * 1e6, 'g', 3) + " ns";
   if (value < 1) return QString::number(value * 1e3, 'g', 3) + " µs";
   if (value < 1e3) return QString::number(value, 'g', 3) + " ms";
@@ -80,7 +82,7 @@ void Read(const QString& path, int fileIndex, QMap<QString, TFigure>& figures) {
     const QString name = run["run_name"].toString(run["name"].toString());
     TFigure figure;
     const QString unit = run["time_unit"].toString();
-    figure.unit = unit == "MB" || unit == "count" ? unit : "ms";
+    figure.unit = unit == "MB" || unit == "count" || unit == "bytes" ? unit : "ms";
     figure.value = ToMilliseconds(run["real_time"].toDouble(), unit);
     figure.label = run["label"].toString();
     figure.bytesPerSecond = run["bytes_per_second"].toDouble();
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
     const QMap<QString, QString> fields = LabelFields(figure.label);
     const bool hasBaseline = fields.contains("baseline");
     const bool hasTarget = fields.contains("max_ratio") || fields.contains("max_ms") ||
-                           fields.contains("max_extra_mb") || fields.contains("equals");
+                           fields.contains("max_extra_mb") || fields.contains("max_extra_bytes") ||
+                           fields.contains("equals");
     if (!hasBaseline && !hasTarget) continue;  // a baseline itself; it shows next to its figure
 
     QString baselineText = "-", ratioText = "-", targetText = "-", result = "-";
@@ -145,6 +148,13 @@ int main(int argc, char** argv) {
                            .arg(figure.value >= baseline->value ? "+" : "")
                            .arg(figure.value - baseline->value, 0, 'f', 1);
         met = baseline && figure.value <= baseline->value + fields["max_extra_mb"].toDouble();
+      } else if (fields.contains("max_extra_bytes")) {
+        targetText = "≤ baseline + " + fields["max_extra_bytes"] + " bytes";
+        if (baseline)
+          ratioText += QString(" (%1%2 bytes)")
+                           .arg(figure.value >= baseline->value ? "+" : "")
+                           .arg(figure.value - baseline->value, 0, 'f', 0);
+        met = baseline && figure.value <= baseline->value + fields["max_extra_bytes"].toDouble();
       } else {
         targetText = "= " + fields["equals"];
         met = figure.value == fields["equals"].toDouble();

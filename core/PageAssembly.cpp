@@ -1,8 +1,13 @@
 #include "core/PageAssembly.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace valedix {
 namespace {
@@ -55,6 +60,101 @@ Fill LabelFill(TTextEncoding encoding) {
           encoding == TTextEncoding::Utf8 ? kUtf8Label : kNoFill};
 }
 
+bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
+  if (text.size() < lowerPrefix.size()) return false;
+  for (size_t i = 0; i < lowerPrefix.size(); ++i) {
+    if ((text[i] >= 'A' && text[i] <= 'Z' ? text[i] | 0x20 : text[i]) != lowerPrefix[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool NeedsBackslash(std::string_view text, size_t lessThan) {
+  const std::string_view next = text.substr(lessThan + 1);
+  return next.starts_with('\\') || next.starts_with("!--") || StartsWithNoCase(next, "/script");
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// From `at` on, the start of the first block of 2 × the vector's width that may hold a "<" to
+// escape: one followed by "!" or "\\", or with a "c" in either case three bytes on (as in
+// "</sc"). Returns the first block too close to the end to load when there is none. The bytes
+// after each are loaded at their own offsets, and the function calls nothing, so that it keeps up
+// with copying the bytes.
+#define VALEDIX_CANDIDATE_BLOCK(Vector, mm, si, testz)                                          \
+  constexpr size_t kWidth = sizeof(Vector);                                                     \
+  const Vector lessThan = mm##_set1_epi8('<'), bang = mm##_set1_epi8('!');                      \
+  const Vector backslash = mm##_set1_epi8('\\'), lower = mm##_set1_epi8(0x20);                  \
+  const Vector c = mm##_set1_epi8('c');                                                         \
+  for (; at + 2 * kWidth + 3 <= size; at += 2 * kWidth) {                                       \
+    Vector any = mm##_setzero_##si();                                                           \
+    for (size_t half = at; half < at + 2 * kWidth; half += kWidth) {                            \
+      const Vector first = mm##_loadu_##si(reinterpret_cast<const Vector*>(bytes + half));      \
+      const Vector second = mm##_loadu_##si(reinterpret_cast<const Vector*>(bytes + half + 1)); \
+      const Vector fourth = mm##_loadu_##si(reinterpret_cast<const Vector*>(bytes + half + 3)); \
+      const Vector after = mm##_or_##si(                                                        \
+          mm##_cmpeq_epi8(mm##_or_##si(fourth, lower), c),                                      \
+          mm##_or_##si(mm##_cmpeq_epi8(second, bang), mm##_cmpeq_epi8(second, backslash)));     \
+      any = mm##_or_##si(any, mm##_and_##si(mm##_cmpeq_epi8(first, lessThan), after));          \
+    }                                                                                           \
+    if (!testz(any, any)) return at;                                                            \
+  }                                                                                             \
+  return at;
+
+size_t CandidateBlockSse2(const char* bytes, size_t size, size_t at) {
+  const auto testz = [](__m128i a, __m128i) { return _mm_movemask_epi8(a) == 0; };
+  VALEDIX_CANDIDATE_BLOCK(__m128i, _mm, si128, testz);
+}
+
+__attribute__((target("avx2"))) size_t CandidateBlockAvx2(const char* bytes, size_t size,
+                                                          size_t at) {
+  VALEDIX_CANDIDATE_BLOCK(__m256i, _mm256, si256, _mm256_testz_si256);
+}
+#undef VALEDIX_CANDIDATE_BLOCK
+
+// The first "<" from `from` on that needs a backslash after it, or npos. A page's body holds a
+// "<" every few dozen bytes, too many to look at one by one at the speed of copying: blocks of
+// bytes are looked at first, and only one that may hold such a "<" byte by byte.
+size_t NextToEscape(std::string_view text, size_t from) {
+  static const auto candidateBlock =
+      __builtin_cpu_supports("avx2") ? CandidateBlockAvx2 : CandidateBlockSse2;
+  // A block is 64 bytes at most, and what is left after the last one less than 128; either is
+  // looked at byte by byte.
+  size_t at = from;
+  for (;;) {
+    at = candidateBlock(text.data(), text.size(), at);
+    const size_t end = std::min(text.size(), at + 128);
+    for (; at < end; ++at) {
+      if (text[at] == '<' && NeedsBackslash(text, at)) return at;
+    }
+    if (end == text.size()) return std::string_view::npos;
+  }
+}
+#else
+// The first "<" from `from` on that needs a backslash after it, or npos.
+size_t NextToEscape(std::string_view text, size_t from) {
+  for (size_t at = text.find('<', from); at != std::string_view::npos;
+       at = text.find('<', at + 1)) {
+    if (NeedsBackslash(text, at)) return at;
+  }
+  return std::string_view::npos;
+}
+#endif
+
+// Appends `text` as the text of a script element that no browser runs (see EscapeScriptBlock),
+// in pieces of the text itself and the backslashes put in, so that it is still copied only once.
+void AppendScriptBlock(std::string_view text, TPageSource source, Pieces& out) {
+  static constexpr std::string_view kBackslash = "\\";
+  size_t from = 0;
+  for (size_t at = NextToEscape(text, 0); at != std::string_view::npos;
+       at = NextToEscape(text, at + 1)) {
+    out.push_back({text.substr(from, at + 1 - from), source});
+    out.push_back({kBackslash, source});
+    from = at + 1;
+  }
+  out.push_back({text.substr(from), source});
+}
+
 std::string Join(const Pieces& pieces, std::vector<TPagePart>* parts) {
   size_t size = 0;
   for (const Piece& piece : pieces) size += piece.text.size();
@@ -104,6 +204,22 @@ std::string EscapeDialogText(std::string_view text) {
   return result;
 }
 
+std::string EscapeScriptBlock(std::string_view text) {
+  Pieces pieces;
+  AppendScriptBlock(text, TPageSource::Template, pieces);
+  return Join(pieces, nullptr);
+}
+
+std::string UnescapeScriptBlock(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    result += text[i];
+    if (text[i] == '<' && i + 1 < text.size() && text[i + 1] == '\\') ++i;
+  }
+  return result;
+}
+
 TPageInputs InUtf8(TPageInputs inputs) {
   if (inputs.Encoding == TTextEncoding::Utf8) return inputs;
   for (std::string* text : {&inputs.DialogText, &inputs.SalesPageTitle, &inputs.SalesPageMemo,
@@ -145,15 +261,16 @@ TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& t
 
   const std::string secondary = templates("SECONDARY_HTML");
   const std::string radioLow = templates("STEP4_GEN_RADIOLOW");
-  const Pieces newTitle{{inputs.NewHTMLTitle, TPageSource::NewHTMLTitle}};
-  const Pieces newBody{{inputs.NewHTMLBody, TPageSource::NewHTMLBody}};
+  // The same page is sent once, in MainBody, and stays what the visitor has when they stay: the
+  // preview (CopyOfStep2Html) is for step 4 alone and no longer goes into the page. A new page
+  // travels as the text of two script elements of a type no browser runs, for ExitPop to put
+  // together when it is shown.
   Pieces behindPopup;
   if (inputs.NewHTML) {
-    AppendFilled(radioLow,
-                 {{"$$$TITLE$$$", newTitle}, {"$$$BODY$$$", newBody}, LabelFill(inputs.Encoding)},
-                 behindPopup);
-  } else {
-    behindPopup.push_back({inputs.CopyOfStep2Html, TPageSource::CopyOfStep2Html});
+    Pieces newTitle, newBody;
+    AppendScriptBlock(inputs.NewHTMLTitle, TPageSource::NewHTMLTitle, newTitle);
+    AppendScriptBlock(inputs.NewHTMLBody, TPageSource::NewHTMLBody, newBody);
+    AppendFilled(radioLow, {{"$$$TITLE$$$", newTitle}, {"$$$BODY$$$", newBody}}, behindPopup);
   }
   const Pieces salesBody{{inputs.SalesPageMemo, TPageSource::SalesPageMemo}};
   Pieces divisions;

@@ -18,7 +18,9 @@ struct TPageInputs {
   bool NewHTML = false;  // a new page goes behind the pop-up; otherwise the preview does
   std::string NewHTMLTitle;
   std::string NewHTMLBody;
-  std::string CopyOfStep2Html;                          // the same-page preview as its box holds it
+  // The same-page preview as its box holds it. The page no longer holds it: the sales page goes
+  // into the page once, and stays behind the pop-up as the visitor has it.
+  std::string CopyOfStep2Html;
   TTextEncoding Encoding = TTextEncoding::Windows1252;  // of every text above, and of the result
   // The message is also shown in a box inside the page when the visitor is about to leave;
   // clear, the page is exactly what it has always been.
@@ -36,7 +38,6 @@ enum class TPageSource {
   SalesPageMemo,
   NewHTMLTitle,
   NewHTMLBody,
-  CopyOfStep2Html,
   Edited,  // changed by hand in the finished page's box
 };
 
@@ -68,5 +69,12 @@ TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& t
 // typed: CR LF and lone LF as \n, lone CR as \r, \ and " escaped, < as \x3C so that nothing
 // typed can close the script element, and NUL as \x00, which the HTML parser would not pass on.
 std::string EscapeDialogText(std::string_view text);
+
+// A text as the content of a script element that no browser runs, so that nothing in it is read
+// as markup: a "<" that would end the element ("</script", in any case) or open a comment in it
+// ("<!--") gets a backslash after it, and so does a "<" that a backslash follows. The page's own
+// script takes one backslash after each "<" away again (UnescapeScriptBlock).
+std::string EscapeScriptBlock(std::string_view text);
+std::string UnescapeScriptBlock(std::string_view text);
 
 }  // namespace valedix

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 namespace valedix {
@@ -16,7 +17,6 @@ std::string_view BoxName(TPageSource source) {
     case TPageSource::SalesPageMemo: return "The sales page body";
     case TPageSource::NewHTMLTitle: return "The new page's title";
     case TPageSource::NewHTMLBody: return "The new page's body";
-    case TPageSource::CopyOfStep2Html: return "The page behind the pop-up";
     case TPageSource::Edited: return "Your edit of the finished page";
     case TPageSource::Template: break;
   }
@@ -49,6 +49,11 @@ class TChecker {
     const size_t handlerScript = FindInTemplate("<SCRIPT LANGUAGE", script);
     const size_t mainBody = FindInTemplate("<div id=\"MainBody\">", handlerScript);
     const size_t exitDive = FindInTemplate("<div id='ExitDive'", mainBody);
+    // A new page stands in ExitDive as the text of two script elements that no browser runs.
+    const size_t newTitle = FindInTemplate("<script type=\"text/x-exit-dive-title\">", exitDive);
+    const size_t newBody = FindInTemplate("<script type=\"text/x-exit-dive-body\">", newTitle);
+    const size_t exitDiveEnd =
+        FindInTemplate("</div>", newBody != std::string::npos ? newBody : exitDive);
     if (exitDive == std::string::npos) {
       for (const TPagePart& part : m_page.parts) {
         if (part.source == TPageSource::Edited) {
@@ -79,8 +84,36 @@ class TChecker {
       if (!StandsInBody(*element) || NoscriptHolding(at) != nullptr) return Culprit(at, element);
     }
     const THtmlNode* dive = ElementAt(exitDive);
-    if (dive->endTagBegin) {
-      return Sentence(SourceAt(*dive->endTagBegin), "closes a <div> element that it did not open");
+    const THtmlNode* newPage = nullptr;
+    for (const size_t at : {newTitle, newBody}) {
+      if (at == std::string::npos) continue;
+      const THtmlNode* element = ElementAt(at);
+      if (element != nullptr && element->endTagBegin &&
+          SourceAt(*element->endTagBegin) != TPageSource::Template) {
+        return Sentence(SourceAt(*element->endTagBegin),
+                        "ends the text that the new page travels in");
+      }
+      if (element == nullptr || element->tag != "script" || element->foreign ||
+          &m_tree.Parent(*element) != dive || !element->endTagBegin ||
+          *element->endTagBegin != FindInTemplate("</script>", at)) {
+        return Culprit(at, element);
+      }
+      newPage = element;
+    }
+    // ExitDive holds nothing but the new page's text until the page is shown.
+    for (const size_t child : dive->children) {
+      const THtmlNode& node = m_tree.nodes[child];
+      if (node.kind == Kind::Element && node.begin &&
+          SourceAt(*node.begin) != TPageSource::Template) {
+        return Sentence(SourceAt(*node.begin), "puts an element of its own into ExitDive");
+      }
+    }
+    if (dive->endTagBegin != exitDiveEnd) {
+      if (dive->endTagBegin && SourceAt(*dive->endTagBegin) != TPageSource::Template) {
+        return Sentence(SourceAt(*dive->endTagBegin),
+                        "closes a <div> element that it did not open");
+      }
+      if (exitDiveEnd != std::string::npos) return Culprit(exitDiveEnd, nullptr);
     }
     if (const THtmlNode* body = m_tree.FirstElement("body")) {
       if (const THtmlAttribute* handler = body->Attribute("onbeforeunload")) {
@@ -92,11 +125,15 @@ class TChecker {
           SourceAt(*node.begin) == TPageSource::Template) {
         continue;
       }
-      const std::string text = m_tree.TextOf(node);
-      for (std::string_view name : {"PreventExitPop", "ExitPop", "onbeforeunload"}) {
-        if (text.find(name) != std::string::npos) {
-          return Sentence(SourceAt(*node.begin), "has a script that uses " + std::string(name),
-                          false);
+      if (auto warning = ScriptUsingThePopUp(m_tree, node, SourceAt(*node.begin))) return warning;
+    }
+    // The new page's scripts run once it is shown, and may still undo what ExitPop did.
+    if (newPage != nullptr) {
+      const THtmlTree shown = ParseHtml(UnescapeScriptBlock(m_tree.TextOf(*newPage)));
+      for (const THtmlNode& node : shown.nodes) {
+        if (node.kind != Kind::Element || node.tag != "script") continue;
+        if (auto warning = ScriptUsingThePopUp(shown, node, SourceAt(*newPage->startTagEnd))) {
+          return warning;
         }
       }
     }
@@ -104,6 +141,18 @@ class TChecker {
   }
 
  private:
+  static std::optional<std::string> ScriptUsingThePopUp(const THtmlTree& tree,
+                                                        const THtmlNode& script,
+                                                        TPageSource source) {
+    const std::string text = tree.TextOf(script);
+    for (std::string_view name : {"PreventExitPop", "ExitPop", "onbeforeunload"}) {
+      if (text.find(name) != std::string::npos) {
+        return Sentence(source, "has a script that uses " + std::string(name), false);
+      }
+    }
+    return std::nullopt;
+  }
+
   // The template's own text is looked for in the template's parts alone: nothing typed is ever
   // taken for it.
   size_t FindInTemplate(std::string_view text, size_t from) const {
@@ -160,6 +209,7 @@ class TChecker {
     const THtmlNode* holder = reader != nullptr ? reader : outermost;
     if (holder == nullptr) holder = FirstLeftOpen(at);
     if (holder == nullptr) {
+      if (auto unfinished = TagRunningToTheEnd(at)) return *unfinished;
       return "The page is no longer built the way the exit pop-up needs, so it will not work.";
     }
     const TPageSource source = SourceAt(*holder->begin);
@@ -171,6 +221,34 @@ class TChecker {
       return Sentence(source, "leaves " + article + " <" + holder->tag + "> tag unfinished");
     }
     return Sentence(source, "leaves " + article + " <" + holder->tag + "> element open");
+  }
+
+  // A start tag that a box leaves unfinished and that nothing after it ends (no ">", or a quote
+  // that never closes) runs to the end of the page, and the parser drops it with all it took in:
+  // no node stands for it, and none begins after it.
+  std::optional<std::string> TagRunningToTheEnd(size_t at) const {
+    size_t lastBegin = 0;
+    for (const THtmlNode& node : m_tree.nodes) {
+      if (node.begin) lastBegin = std::max(lastBegin, *node.begin);
+    }
+    const std::string_view text = m_page.text;
+    for (const TPagePart& part : m_page.parts) {
+      if (part.source == TPageSource::Template || part.begin >= at || part.end <= lastBegin) {
+        continue;
+      }
+      for (size_t i = std::max(part.begin, lastBegin + 1); i + 1 < part.end; ++i) {
+        if (text[i] != '<' || !std::isalpha(static_cast<unsigned char>(text[i + 1]))) continue;
+        std::string tag;
+        for (size_t k = i + 1; k < text.size() && std::isalnum(static_cast<unsigned char>(text[k]));
+             ++k) {
+          tag += static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
+        }
+        const std::string article =
+            std::string_view("aeiou").find(tag.front()) != std::string_view::npos ? "an" : "a";
+        return Sentence(part.source, "leaves " + article + " <" + tag + "> tag unfinished");
+      }
+    }
+    return std::nullopt;
   }
 
   // Elements whose content the tokenizer reads as text up to their own end tag.

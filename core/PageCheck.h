@@ -10,8 +10,9 @@ namespace valedix {
 
 // Reads a finished page as the visitor's browser will and says, in one sentence that names the
 // box it comes from, why the exit pop-up would not work: the divisions MainBody or ExitDive
-// missing, doubled or not where the page puts them, the pop-up's scripts not intact, the body's
-// onbeforeunload taken over. Nothing when the visitor gets what the pop-up needs.
+// missing, doubled or not where the page puts them, the pop-up's scripts or the text that a new
+// page travels in not intact, the body's onbeforeunload taken over, a script that uses the
+// pop-up's names. Nothing when the visitor gets what the pop-up needs.
 std::optional<std::string> CheckPage(const TBuiltPage& page);
 std::optional<std::string> CheckPage(const TBuiltPage& page, const THtmlTree& tree);
 

@@ -51,7 +51,6 @@ void TWizard::ChooseNewPage(bool newPage, const TReadInputs& read) {
 
 TPageInputs TWizard::CompleteInputs(TPageInputs fromBoxes) const {
   fromBoxes.NewHTML = m_state.NewPageChosen;
-  // What goes behind the pop-up with the same page is the preview the user saw in step 4.
   fromBoxes.CopyOfStep2Html = m_state.Preview.Text;
   return fromBoxes;
 }
@@ -62,25 +61,10 @@ TWizard::TBuilt TWizard::BuildPreview(const TReadInputs& read) const {
 }
 
 TWizard::TBuilt TWizard::BuildFinishedPage(const TReadInputs& read) {
+  // The page holds the sales page once, as the visitor has it behind the pop-up; the preview is
+  // not part of it, so the boxes alone decide its encoding.
   TPageInputs inputs = read();
   inputs.NewHTML = m_state.NewPageChosen;
-  if (inputs.Encoding != m_state.Preview.Encoding) {
-    // The preview was built from the boxes as they were in step 4, and needs another encoding
-    // than they need now: both go into the page as UTF-8, which holds every character.
-    inputs = InUtf8(std::move(inputs));
-    inputs.CopyOfStep2Html = m_state.Preview.Encoding == TTextEncoding::Windows1252
-                                 ? Windows1252ToUtf8(m_state.Preview.Text)
-                                 : m_state.Preview.Text;
-    TBuiltPage page = BuildPageWithParts(inputs, m_templates);
-    return {std::move(page.text), TTextEncoding::Utf8, std::move(page.parts)};
-  }
-  // The preview is lent to the inputs rather than copied: it may be as large as the sales page.
-  inputs.CopyOfStep2Html = std::move(m_state.Preview.Text);
-  struct GiveBack {
-    std::string& from;
-    std::string& to;
-    ~GiveBack() { to = std::move(from); }
-  } giveBack{inputs.CopyOfStep2Html, m_state.Preview.Text};
   TBuiltPage page = BuildPageWithParts(inputs, m_templates);
   return {std::move(page.text), inputs.Encoding, std::move(page.parts)};
 }

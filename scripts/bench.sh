@@ -5,7 +5,7 @@
 # The table says which targets are met; with STRICT=1 the script also exits with 1 when one is not.
 #
 #   scripts/bench.sh            everything, as recorded in bench/README.md
-#   REPETITIONS=3 RUNS=10 scripts/bench.sh    a quicker, noisier round
+#   REPETITIONS=3 RUNS=10 PAGE_LOAD_ROUNDS=5 scripts/bench.sh    a quicker, noisier round
 #   xvfb-run -a env QT_QPA_PLATFORM=xcb scripts/bench.sh    all of it on an X server
 # Start-up is measured on Qt's offscreen platform and again on an X server (Xvfb), unless the
 # whole run is on an X server already.
@@ -51,14 +51,25 @@ if [ "$QT_QPA_PLATFORM" = offscreen ]; then
   startup_results+=("$out/StartupBench-xcb.json")
 fi
 
+# The finished page in Chromium beside the bare sales page; playwright-core as the browser tests
+# pin it, installed into the bench build, driving the machine's own Chromium.
+echo "== PageLoadBench"
+node_folder=build/bench/node
+mkdir -p "$node_folder"
+cp tests/browser/package.json tests/browser/package-lock.json "$node_folder"/
+(cd "$node_folder" && npm ci --no-audit --no-fund --silent)
+"$bin/WritePageLoadPages" "$out/pages"
+NODE_PATH="$node_folder/node_modules" node bench/page-load.bench.js "$out/pages" \
+  "$out/PageLoadBench.json" "${PAGE_LOAD_ROUNDS:-15}" | grep load_event
+
 echo
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)," \
   "$(lscpu | sed -n 's/^Core(s) per socket: *//p' | head -n 1) cores per socket," \
   "nproc $(nproc), $(date -u '+%Y-%m-%d %H:%M UTC'), platform $QT_QPA_PLATFORM"
 echo
 status=0
-"$bin/BenchTable" "$out"/PageAssemblyBench.json "$out"/TextBoundaryBench.json \
-  "$out"/BoxesBench.json "${startup_results[@]}" || status=$?
+"$bin/BenchTable" "$out"/PageAssemblyBench.json "$out"/PageLoadBench.json \
+  "$out"/TextBoundaryBench.json "$out"/BoxesBench.json "${startup_results[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
   echo
   echo "Some targets are missed (FAIL or error above)."

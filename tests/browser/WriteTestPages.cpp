@@ -167,6 +167,58 @@ std::vector<TestPage> InPagePages() {
   return pages;
 }
 
+// Pages whose body is a page of its own: a form field, a button that a script binds by its id,
+// a script that counts its runs and a dialog of its own; the new page has the same ids, a
+// picture and scripts fetched in turn, one that writes into the page, and text that would end
+// or escape the element it travels in.
+std::vector<TestPage> BehindPages() {
+  const std::string salesBody =
+      "<h1 class=\"SalesMark\">SalesBodyMarker half price</h1>\r\n"
+      "<p><input id=\"Email\" type=\"email\"> <button id=\"Buy\">Buy</button></p>\r\n"
+      "<p id=\"Bought\"></p>\r\n"
+      "<dialog id=\"Offer\"><p>One more thing</p><button id=\"CloseOffer\">Close</button>"
+      "</dialog>\r\n" +
+      kTallBlock +
+      "<script>\r\n"
+      "window.Runs = (window.Runs || 0) + 1;\r\n"
+      "document.getElementById(\"Buy\").addEventListener(\"click\", function () {\r\n"
+      "  document.getElementById(\"Bought\").textContent = \"bought\";\r\n"
+      "});\r\n"
+      "document.getElementById(\"CloseOffer\").addEventListener(\"click\", function () {\r\n"
+      "  document.getElementById(\"Offer\").close();\r\n"
+      "});\r\n"
+      "</script>";
+  TPageInputs same = test::SamePageInputs("Wait!\r\nHalf price today", "My Offer", salesBody);
+
+  TPageInputs other = test::SamePageInputs("Wait!\r\nOne more thing", "My Offer", salesBody);
+  other.NewHTML = true;
+  other.NewHTMLTitle = "Second chance &amp; more";
+  other.NewHTMLBody =
+      "<h1 class=\"NewPageMark\">Here is a better deal</h1>\r\n"
+      "<img id=\"Picture\" src=\"/picture.png?new\" width=\"20\" height=\"20\">\r\n"
+      "<p><button id=\"Buy\">Take the deal</button></p>\r\n"
+      "<p id=\"Bought\"></p>\r\n"
+      "<script src=\"/order.js?1\"></script>\r\n"
+      "<script>\r\n"
+      "window.NewRuns = (window.NewRuns || 0) + 1;\r\n"
+      "(window.Order = window.Order || []).push(\"inline\");\r\n"
+      "window.Closer = \"<\\/script>\";\r\n"
+      "document.getElementById(\"Buy\").addEventListener(\"click\", function () {\r\n"
+      "  document.getElementById(\"Bought\").textContent = \"taken\";\r\n"
+      "});\r\n"
+      "</script>\r\n"
+      "<script src=\"/order.js?2\"></script>\r\n"
+      "<script>document.write(\"<span id=\\\"Written\\\">written</span>\");</script>\r\n"
+      "<!-- a comment <script> --> </template> </div> <\\ -->\r\n"
+      "<p class=\"AfterTrouble\">still here</p>\r\n" +
+      kTallBlock;
+  TPageInputs inPage = other;
+  inPage.InPageMessage = true;
+  return {{"same page alive", same, ""},
+          {"new page alive", other, ""},
+          {"new page with the in-page message", inPage, ""}};
+}
+
 std::string JsonBytes(const std::string& text) {
   std::string json = "[";
   for (size_t i = 0; i < text.size(); ++i) {
@@ -213,6 +265,7 @@ int main(int argc, char** argv) {
   valedix::WritePages(folder, "message", valedix::MessagePages(), manifest);
   valedix::WritePages(folder, "encoding", valedix::EncodingPages(), manifest);
   valedix::WritePages(folder, "inpage", valedix::InPagePages(), manifest);
+  valedix::WritePages(folder, "behind", valedix::BehindPages(), manifest);
   manifest += "]\n";
   std::ofstream(folder / "pages.json", std::ios::binary) << manifest;
   return 0;

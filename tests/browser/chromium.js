@@ -50,4 +50,4 @@ function useChromium(contextOptions = {}) {
   return { newPage: () => browser.context.newPage() };
 }
 
-module.exports = { useChromium };
+module.exports = { useChromium, launchChromium };

@@ -1,7 +1,8 @@
 'use strict';
 
 // A visitor on a finished page: the first attempt to leave brings the leave-page dialog, and
-// staying shows the page behind the pop-up from its top; the second attempt leaves unasked.
+// staying shows the page behind the pop-up from its top (the sales page itself, as the visitor has
+// it, or the new page in ExitDive in its place); the second attempt leaves unasked.
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -27,8 +28,8 @@ function seenByVisitor(page, selector) {
 }
 
 const kChoices = [
-  { name: 'same-page', behind: '#ExitDive .SalesMark' },
-  { name: 'new-page', behind: '#ExitDive .NewPageMark' },
+  { name: 'same-page', behind: '#MainBody .SalesMark', shown: '#MainBody', hidden: '#ExitDive' },
+  { name: 'new-page', behind: '#ExitDive .NewPageMark', shown: '#ExitDive', hidden: '#MainBody' },
 ];
 
 for (const choice of kChoices) {
@@ -48,11 +49,10 @@ for (const choice of kChoices) {
     const first = await tryToLeave(page);
     assert.deepEqual(first.dialogs.map((d) => d.type), ['beforeunload']);
     assert.equal(first.left, false);
-    assert.equal(await page.isVisible('#MainBody'), false);
-    assert.equal(await page.isVisible('#ExitDive'), true);
+    assert.equal(await page.isVisible(choice.hidden), false);
+    assert.equal(await page.isVisible(choice.shown), true);
     assert.deepEqual(await scrollPosition(page), [0, 0]);
     assert.equal(await seenByVisitor(page, choice.behind), true, 'the page behind is in view');
-    assert.equal(await page.isVisible('#MainBody .SalesMark'), false);
 
     const second = await tryToLeave(page);
     assert.deepEqual(second.dialogs, []);

@@ -185,7 +185,8 @@ function pageState(page) {
 }
 
 const kUntouched = { mainBody: 'block', exitDive: 'none', preventExitPop: false };
-const kPopped = { mainBody: 'none', exitDive: 'block', scroll: [0, 0], preventExitPop: true };
+// The same page stays behind the pop-up: it is what the visitor sees after, from its top.
+const kPopped = { mainBody: 'block', exitDive: 'none', scroll: [0, 0], preventExitPop: true };
 
 function assertState(actual, expected, message) {
   const picked = Object.fromEntries(Object.keys(expected).map((key) => [key, actual[key]]));
@@ -334,7 +335,7 @@ for (const browser of kBrowsers) {
     const names = (page) => page.evaluate(() => Object.getOwnPropertyNames(window));
     const styles = (page) =>
       page.evaluate(() => {
-        const style = getComputedStyle(document.querySelector('#ExitDive .SalesMark'));
+        const style = getComputedStyle(document.querySelector('#MainBody .SalesMark'));
         return [document.styleSheets.length, style.fontFamily, style.fontSize, style.color];
       });
     const plain = await openSettled(browser, kWithoutOption.url);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/Error.h"
@@ -22,81 +23,91 @@ std::string MessageLine(std::string_view escapedDialog) {
          " -- Click CANCEL button Now!\\n\\n" + kStars + "\"";
 }
 
-// The assembly exactly as first designed: every substitution searches the whole text built so
-// far. For inputs without "$$$" and a dialog text needing no escape, BuildPage must match it.
+// The sizes of the page's fixed parts: the templates less their tokens.
+constexpr size_t kSamePageFixed = 5357;  // RESULT_TEMPLATE, JSCODE and SECONDARY_HTML
+constexpr size_t kNewPageFixed = 97;     // STEP4_GEN_RADIOLOW
+constexpr size_t kPreviewFixed = 211;    // STEP4_GEN_RADIOUP
+
+const std::string kDiveStart =
+    "<div id='ExitDive' style='display:none; top:0; left:0; width:100%; height:500px; "
+    "position:absolute;'>";
+
+std::string NewPageLines(std::string_view title, std::string_view body) {
+  return "<script type=\"text/x-exit-dive-title\">" + std::string(title) +
+         "</script>\r\n<script type=\"text/x-exit-dive-body\">" + std::string(body) +
+         "</script>\r\n";
+}
+
+// The assembly by plain substitution, every one searching the whole text built so far. For
+// inputs without "$$$" and a dialog text needing no escape, BuildPage must match it.
 std::string BuildPageBySearching(const TPageInputs& in) {
   const std::string script = ReplaceFirst(LoadTemplate("JSCODE"), "$$$DIALOG_TEXT$$$",
                                           ReplaceAll(in.DialogText, "\r\n", "\\n"));
   std::string divisions = ReplaceFirst(LoadTemplate("SECONDARY_HTML"),
                                        "$$$Step_2_SALES_PAGE_CODE$$$", in.SalesPageMemo);
-  std::string newPage =
-      ReplaceFirst(LoadTemplate("STEP4_GEN_RADIOLOW"), "$$$TITLE$$$", in.NewHTMLTitle);
-  newPage = ReplaceFirst(newPage, "$$$BODY$$$", in.NewHTMLBody);
-  divisions =
-      ReplaceFirst(divisions, "$$$SECONDARY_PAGE$$$", in.NewHTML ? newPage : in.CopyOfStep2Html);
+  std::string newPage = ReplaceFirst(LoadTemplate("STEP4_GEN_RADIOLOW"), "$$$TITLE$$$",
+                                     EscapeScriptBlock(in.NewHTMLTitle));
+  newPage = ReplaceFirst(newPage, "$$$BODY$$$", EscapeScriptBlock(in.NewHTMLBody));
+  divisions = ReplaceFirst(divisions, "$$$SECONDARY_PAGE$$$", in.NewHTML ? newPage : "");
   std::string page =
       ReplaceFirst(LoadTemplate("RESULT_TEMPLATE"), "$$$TITLE$$$", in.SalesPageTitle);
   page = ReplaceFirst(page, "$$$TOP_JS_PART$$$", script);
   return ReplaceFirst(page, "$$$BOTTOM_DIVS_PART$$$", divisions);
 }
 
-TEST(PageAssembly, WorkedExampleLineByLine) {
-  const TPageInputs inputs =
-      test::SamePageInputs("Wait!\r\nHalf price today", "My Offer", "<p>Buy</p>");
-  ASSERT_EQ(inputs.CopyOfStep2Html.size(), 229u);
-  const std::string page = BuildPage(inputs);
-  ASSERT_EQ(page.size(), 1190u);
-  EXPECT_FALSE(page.ends_with("\r\n"));
+// The page's lines from the <body> on, for the sales body and the new page's lines given (none
+// for the same page).
+std::vector<std::string> BodyLines(const std::string& salesBody, const std::string& newPage) {
+  std::vector<std::string> lines = {"", "<body>", "", "<div id=\"MainBody\">"};
+  for (const std::string& line : SplitCrLf(salesBody)) lines.push_back(line);
+  lines.insert(lines.end(), {"</div>", "", "", kDiveStart});
+  for (const std::string& line : SplitCrLf(newPage + "</div>")) lines.push_back(line);
+  lines.insert(lines.end(), {"", "", "</body>", "", "</html>"});
+  return lines;
+}
 
+// The worked example, and the empty inputs with either choice: line by line, and in size.
+TEST(PageAssembly, PagesLineByLine) {
+  TPageInputs emptyNew = test::SamePageInputs("", "", "");
+  emptyNew.NewHTML = true;
+  TPageInputs newPage = test::SamePageInputs("Wait!", "My Offer", "<p>Buy</p>");
+  newPage.NewHTML = true;
+  newPage.NewHTMLTitle = "Before you go";
+  newPage.NewHTMLBody = "<p>Half price</p>\r\n<script>go()</script>";
+  const struct {
+    const char* name;
+    TPageInputs inputs;
+    std::string escapedDialog;
+    std::string newPage;  // the lines the new page stands in, empty for the same page
+    size_t size;
+  } cases[] = {
+      {"worked example",
+       test::SamePageInputs("Wait!\r\nHalf price today", "My Offer", "<p>Buy</p>"),
+       "Wait!\\nHalf price today", "", kSamePageFixed + 23 + 8 + 10},
+      {"empty, same page", test::SamePageInputs("", "", ""), "", "", kSamePageFixed},
+      {"empty, new page", emptyNew, "", NewPageLines("", ""), kSamePageFixed + kNewPageFixed},
+      {"new page", newPage, "Wait!",
+       NewPageLines("Before you go", "<p>Half price</p>\r\n<script>go()<\\/script>"),
+       kSamePageFixed + kNewPageFixed + 5 + 8 + 10 + 13 + 41},
+  };
   const auto result = TemplateLines("RESULT_TEMPLATE");
   const auto js = TemplateLines("JSCODE");
-  const auto secondary = TemplateLines("SECONDARY_HTML");
-  const auto radioUp = TemplateLines("STEP4_GEN_RADIOUP");
-  std::vector<std::string> expected(result.begin(), result.begin() + 4);
-  expected.push_back("<title>My Offer</title>");
-  expected.push_back("");
-  expected.insert(expected.end(), js.begin(), js.begin() + 9);
-  expected.push_back(MessageLine("Wait!\\nHalf price today"));
-  expected.insert(expected.end(), js.begin() + 10, js.end());
-  expected.insert(expected.end(), {"", "<body>", "", "<div id=\"MainBody\">", "<p>Buy</p>"});
-  expected.insert(expected.end(), secondary.begin() + 2, secondary.begin() + 8);
-  expected.insert(expected.end(), radioUp.begin(), radioUp.begin() + 4);
-  expected.insert(expected.end(), {"  <title>My Offer</title>", "</head>", "<body>", "<p>Buy</p>",
-                                   "</body>", "</html>", "", "", "</body>", "", "</html>"});
+  for (const auto& c : cases) {
+    const std::string page = BuildPage(c.inputs);
+    EXPECT_EQ(page.size(), c.size) << c.name;
+    EXPECT_FALSE(page.ends_with("\r\n")) << c.name;
 
-  const auto lines = SplitCrLf(page);
-  ASSERT_EQ(lines.size(), 51u);
-  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
-}
-
-TEST(PageAssembly, EmptyInputsWithTheSamePage) {
-  const TPageInputs inputs = test::SamePageInputs("", "", "");
-  EXPECT_EQ(inputs.CopyOfStep2Html.size(), 211u);
-  const std::string page = BuildPage(inputs);
-  EXPECT_EQ(page.size(), 1131u);
-  const auto lines = SplitCrLf(page);
-  EXPECT_EQ(lines[4], "<title></title>");
-  EXPECT_EQ(lines[15], MessageLine(""));
-  EXPECT_NE(lines[15].find("WAIT --  -- Click"), std::string::npos);
-  EXPECT_EQ(lines[28], "<div id=\"MainBody\">");
-  EXPECT_EQ(lines[29], "");
-  EXPECT_EQ(lines[30], "</div>");
-  EXPECT_EQ(lines[40], "  <title></title>");
-  EXPECT_EQ(lines[43], "");
-  EXPECT_EQ(lines[44], "</body>");
-}
-
-TEST(PageAssembly, EmptyInputsWithANewPageHaveOneMoreEmptyLine) {
-  TPageInputs inputs = test::SamePageInputs("", "", "");
-  const auto samePage = SplitCrLf(BuildPage(inputs));
-  inputs.NewHTML = true;
-  const std::string page = BuildPage(inputs);
-  EXPECT_EQ(page.size(), 1133u);
-  auto lines = SplitCrLf(page);
-  ASSERT_EQ(lines.size(), samePage.size() + 1);
-  EXPECT_EQ(lines[46], "");
-  lines.erase(lines.begin() + 46);
-  EXPECT_EQ(lines, samePage);
+    std::vector<std::string> expected(result.begin(), result.begin() + 4);
+    expected.push_back("<title>" + c.inputs.SalesPageTitle + "</title>");
+    expected.push_back("");
+    expected.insert(expected.end(), js.begin(), js.begin() + 9);
+    expected.push_back(MessageLine(c.escapedDialog));
+    expected.insert(expected.end(), js.begin() + 10, js.end());
+    for (const std::string& line : BodyLines(c.inputs.SalesPageMemo, c.newPage)) {
+      expected.push_back(line);
+    }
+    EXPECT_EQ(SplitCrLf(page), expected) << c.name;
+  }
 }
 
 TEST(PageAssembly, InputsOfTheChoiceNotInForceHaveNoEffect) {
@@ -114,18 +125,24 @@ TEST(PageAssembly, InputsOfTheChoiceNotInForceHaveNoEffect) {
   TPageInputs otherPreview = inputs;
   otherPreview.CopyOfStep2Html = "anything at all";
   EXPECT_EQ(BuildPage(otherPreview), newPage);
-  EXPECT_NE(newPage.find("  <title>New</title>\r\n</head>\r\n<body>\r\n<p>new</p>\r\n"),
+  EXPECT_NE(newPage.find(kDiveStart + "\r\n" + NewPageLines("New", "<p>new</p>") + "</div>"),
             std::string::npos);
 }
 
-TEST(PageAssembly, SamePageTakesThePreviewAsTheBoxHoldsIt) {
-  TPageInputs inputs = test::SamePageInputs("", "T", "B");
-  inputs.CopyOfStep2Html = "stale preview\r\nedited";
+// The sales page goes into the page once, whatever the preview's box holds: the page behind the
+// pop-up is the one the visitor already has.
+TEST(PageAssembly, SamePageHoldsTheSalesPageOnce) {
+  TPageInputs inputs = test::SamePageInputs("", "T", "<p id=buy>Buy</p>");
   const std::string page = BuildPage(inputs);
-  EXPECT_NE(
-      page.find("height:500px; position:absolute;'>\r\n\r\n\r\nstale preview\r\nedited\r\n\r\n"
-                "\r\n</body>"),
-      std::string::npos);
+  inputs.CopyOfStep2Html = "stale preview\r\nedited";
+  EXPECT_EQ(BuildPage(inputs), page);
+  size_t copies = 0;
+  for (size_t at = page.find("<p id=buy>"); at != std::string::npos;
+       at = page.find("<p id=buy>", at + 1)) {
+    ++copies;
+  }
+  EXPECT_EQ(copies, 1u);
+  EXPECT_NE(page.find(kDiveStart + "\r\n</div>"), std::string::npos);
 }
 
 TEST(PageAssembly, FirstMissingTemplateEndsTheBuild) {
@@ -185,23 +202,24 @@ TEST(PageAssembly, TypedTokensAreNeverReplaced) {
     const auto lines = SplitCrLf(page);
     EXPECT_EQ(lines[4], "<title>ST " + allTokens + "</title>");
     EXPECT_EQ(lines[15], MessageLine("D " + allTokens));
-    EXPECT_EQ(lines[29], "SM " + allTokens);
+    const size_t mainBody =
+        std::find(lines.begin(), lines.end(), "<div id=\"MainBody\">") - lines.begin();
+    ASSERT_LT(mainBody + 7, lines.size());
+    EXPECT_EQ(lines[mainBody + 1], "SM " + allTokens);
     if (newPage) {
-      EXPECT_EQ(lines[40], "  <title>NT " + allTokens + "</title>");
-      EXPECT_EQ(lines[43], "NB " + allTokens);
-    } else {
-      EXPECT_EQ(lines[40], "  <title>ST " + allTokens + "</title>");
-      EXPECT_EQ(lines[43], "SM " + allTokens);
+      EXPECT_EQ(lines[mainBody + 6] + "\r\n" + lines[mainBody + 7] + "\r\n",
+                NewPageLines("NT " + allTokens, "NB " + allTokens));
     }
-    // Typed text is the only place "$$$" remains: five inputs reach the page (the preview
-    // carries the sales title and body a second time), each with seven tokens of two marks.
+    // Typed text is the only place "$$$" remains: each input that reaches the page holds seven
+    // tokens of two marks each.
     size_t marks = 0;
     for (size_t at = 0; (at = page.find("$$$", at)) != std::string::npos; at += 3) ++marks;
-    EXPECT_EQ(marks, 5u * 7u * 2u) << (newPage ? "new page" : "same page");
-    const size_t behind = newPage ? 213 + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size()
-                                  : inputs.CopyOfStep2Html.size();
-    EXPECT_EQ(page.size(), 920 + inputs.DialogText.size() + inputs.SalesPageTitle.size() +
-                               inputs.SalesPageMemo.size() + behind);
+    const size_t inputsInPage = newPage ? 5 : 3;
+    EXPECT_EQ(marks, inputsInPage * 7u * 2u) << (newPage ? "new page" : "same page");
+    const size_t behind =
+        newPage ? kNewPageFixed + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size() : 0;
+    EXPECT_EQ(page.size(), kSamePageFixed + inputs.DialogText.size() +
+                               inputs.SalesPageTitle.size() + inputs.SalesPageMemo.size() + behind);
   }
 }
 
@@ -281,9 +299,55 @@ TEST(PageAssembly, OtherInputsAndHighBytesGoInUnchanged) {
   inputs.NewHTMLBody = everyByte;
   const std::string page = BuildPage(inputs);
   EXPECT_NE(page.find("<title>" + everyByte + "</title>"), std::string::npos);
-  EXPECT_NE(page.find("  <title>" + everyByte + "</title>"), std::string::npos);
+  EXPECT_NE(page.find(NewPageLines(everyByte, everyByte)), std::string::npos);
   EXPECT_NE(page.find("<div id=\"MainBody\">\r\n<b>\"&'\\</b>" + everyByte), std::string::npos);
   EXPECT_NE(page.find("charset=ISO-8859-1"), std::string::npos);
+}
+
+// A new page's title and body are the text of script elements that no browser runs: nothing in
+// them may end the element or open a comment in it (after which a "<script" would make the
+// element run on past its end tag), and the page's script reads back exactly what was typed.
+TEST(PageAssembly, NewPageTextCannotLeaveItsScriptElement) {
+  const struct {
+    std::string typed;
+    std::string inPage;
+  } cases[] = {
+      {"<p>plain</p><img src=x>", "<p>plain</p><img src=x>"},
+      {"</script><script>alert(1)</script>", "<\\/script><script>alert(1)<\\/script>"},
+      {"</SCRIPT ></ScRiPt/></scripts>", "<\\/SCRIPT ><\\/ScRiPt/><\\/scripts>"},
+      {"<!-- <script> -->", "<\\!-- <script> -->"},
+      {"<!--<script>", "<\\!--<script>"},
+      {"<!- <! <!>", "<!- <! <!>"},
+      {"</template></div></body></style>", "</template></div></body></style>"},
+      {"<\\/script> <\\\\ <\\!--", "<\\\\/script> <\\\\\\ <\\\\!--"},
+      {"ends with <", "ends with <"},
+      {"ends with </scrip", "ends with </scrip"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EscapeScriptBlock(c.typed), c.inPage) << c.typed;
+    EXPECT_EQ(UnescapeScriptBlock(c.inPage), c.typed) << c.typed;
+    TPageInputs inputs;
+    inputs.NewHTML = true;
+    inputs.NewHTMLTitle = c.typed;
+    inputs.NewHTMLBody = c.typed;
+    EXPECT_NE(BuildPage(inputs).find(NewPageLines(c.inPage, c.inPage)), std::string::npos)
+        << c.typed;
+  }
+  // Long texts are searched many bytes at a time: each sequence at every place in and across
+  // such blocks, with look-alikes around it.
+  for (const std::string_view sequence : {"</ScRipt", "<!--", "<\\"}) {
+    for (size_t at = 0; at < 200; ++at) {
+      const std::string filler = "<a</b<!-x</c<c/c<!<";
+      std::string typed;
+      while (typed.size() < 300) typed += filler;
+      typed.replace(at, sequence.size(), sequence);
+      const std::string inPage = EscapeScriptBlock(typed);
+      EXPECT_EQ(inPage.size(), typed.size() + 1) << sequence << " at " << at;
+      EXPECT_EQ(inPage.substr(at, 2), std::string("<\\")) << sequence << " at " << at;
+      EXPECT_EQ(UnescapeScriptBlock(inPage), typed) << sequence << " at " << at;
+    }
+  }
 }
 
 TEST(PageAssembly, Utf8PageSaysSoInEveryLabelAndKeepsItsInputs) {
@@ -300,7 +364,6 @@ TEST(PageAssembly, Utf8PageSaysSoInEveryLabelAndKeepsItsInputs) {
     inputs.NewHTMLTitle = title;
     inputs.NewHTMLBody = body;
     inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
-    EXPECT_NE(inputs.CopyOfStep2Html.find("charset=UTF-8\""), std::string::npos);
 
     const TBuiltPage page = BuildPageWithParts(inputs, LoadTemplate);
     EXPECT_EQ(page.text.find("ISO-8859-1"), std::string::npos) << newPage;
@@ -309,7 +372,7 @@ TEST(PageAssembly, Utf8PageSaysSoInEveryLabelAndKeepsItsInputs) {
          at = page.text.find("charset=UTF-8\"", at + 1)) {
       ++labels;
     }
-    EXPECT_EQ(labels, 2u) << "the page's own label and that of the page behind the pop-up";
+    EXPECT_EQ(labels, 1u);
     EXPECT_NE(page.text.find("<title>" + title + "</title>"), std::string::npos);
     EXPECT_NE(page.text.find("WAIT -- " + message + " -- "), std::string::npos);
     EXPECT_NE(page.text.find("<div id=\"MainBody\">\r\n" + body), std::string::npos);
@@ -326,8 +389,8 @@ TEST(PageAssembly, Utf8PageSaysSoInEveryLabelAndKeepsItsInputs) {
       if (part.source == TPageSource::SalesPageTitle) {
         EXPECT_EQ(text, title);
       }
-      if (part.source == TPageSource::CopyOfStep2Html) {
-        EXPECT_EQ(text, inputs.CopyOfStep2Html);
+      if (part.source == TPageSource::NewHTMLBody) {
+        EXPECT_EQ(text, body);
       }
     }
     EXPECT_EQ(covered, page.text.size());
@@ -371,12 +434,13 @@ TEST(PageAssembly, MatchesSearchingAssemblyWhenNoInputHoldsATokenMark) {
     in.CopyOfStep2Html = random() % 2 ? BuildSamePagePreview(in) : randomText(false);
     const std::string page = BuildPage(in);
     ASSERT_EQ(page, BuildPageBySearching(in)) << "case " << i;
-    const size_t behind = in.NewHTML ? 213 + in.NewHTMLTitle.size() + in.NewHTMLBody.size()
-                                     : in.CopyOfStep2Html.size();
-    ASSERT_EQ(page.size(), 920 + in.DialogText.size() + in.SalesPageTitle.size() +
+    const size_t behind = in.NewHTML ? kNewPageFixed + EscapeScriptBlock(in.NewHTMLTitle).size() +
+                                           EscapeScriptBlock(in.NewHTMLBody).size()
+                                     : 0;
+    ASSERT_EQ(page.size(), kSamePageFixed + in.DialogText.size() + in.SalesPageTitle.size() +
                                in.SalesPageMemo.size() + behind);
     ASSERT_EQ(BuildSamePagePreview(in).size(),
-              211 + in.SalesPageTitle.size() + in.SalesPageMemo.size());
+              kPreviewFixed + in.SalesPageTitle.size() + in.SalesPageMemo.size());
   }
 }
 

@@ -65,15 +65,6 @@ TEST(PageCheck, NamesTheTitleAndTheNewPageWhenTheyAreTheCause) {
        "The sales page title leaves a <script> element open, so the exit pop-up will not work."},
       {"title opens a comment", "Offer</title><!--", "", "", "",
        "The sales page title leaves a comment (<!--) open, so the exit pop-up will not work."},
-      {"new page's own MainBody", "", "", "Wait", "<div id=MainBody>",
-       "The new page's body holds an element of its own with the id MainBody, so the exit pop-up "
-       "will not work."},
-      {"new page closes the division", "", "", "Wait", "<p>Stay</p></div><p>Spill</p>",
-       "The new page's body closes a <div> element that it did not open, so the exit pop-up will "
-       "not work."},
-      {"new page's title", "", "", "</title><div id=\"ExitDive\">", "x",
-       "The new page's title holds an element of its own with the id ExitDive, so the exit pop-up "
-       "will not work."},
       {"script in the new page", "", "", "Wait", "<script>PreventExitPop = true;</script>",
        "The new page's body has a script that uses PreventExitPop, so the exit pop-up may not "
        "work."},
@@ -103,7 +94,15 @@ TEST(PageCheck, SoundPagesAreNotWarned) {
        "", nullptr},
       {"whole document pasted", "",
        "<html><head><title>T</title></head><body><p>x</p></body></html>", "", "", nullptr},
+      // A new page travels as text until it is shown, and is put together apart from the rest:
+      // nothing in it can reach the page before that.
       {"new page left open", "", "<p>Buy</p>", "Wait", "<div><script>var a = 1;", nullptr},
+      {"new page's own ids", "", "", "Wait", "<div id=MainBody></div><p id='ExitDive'>", nullptr},
+      {"new page closing what it did not open", "", "", "Wait",
+       "<p>Stay</p></div></template></body></html><p>Spill</p>", nullptr},
+      {"new page's title breaking out", "", "", "</title></script><div id=\"ExitDive\">", "x",
+       nullptr},
+      {"new page's comment and script", "", "", "<!--", "<!--<script></script>-->", nullptr},
       {"UTF-8 text", "Цена → ✓", "<p>价格 🔥</p><script>t.textContent = \"→ ✓\";</script>", "", "",
        nullptr},
   };
@@ -112,15 +111,9 @@ TEST(PageCheck, SoundPagesAreNotWarned) {
     inputs.Encoding = TTextEncoding::Utf8;
     EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)), std::nullopt) << c.name;
 
-    // The in-page box's script uses ExitPop and PreventExitPop as the page's own code. A script
-    // left open before it, though, takes it in, and the box would never come.
+    // The in-page box's script uses ExitPop and PreventExitPop as the page's own code.
     inputs.InPageMessage = true;
-    const bool scriptLeftOpen = std::string_view(c.name) == "new page left open";
-    EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)),
-              scriptLeftOpen ? std::optional<std::string>(
-                                   "The new page's body has a script that uses PreventExitPop, so "
-                                   "the exit pop-up may not work.")
-                             : std::nullopt)
+    EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)), std::nullopt)
         << c.name << ", with the in-page message";
   }
 }
@@ -138,6 +131,8 @@ TEST(PageCheck, EditsOfTheFinishedPageAreCheckedToo) {
       BuildPageWithParts(InputsOf({"", "", "<p>Buy</p>", "", "", nullptr}), LoadTemplate);
   const TBuiltPage broken = BuildPageWithParts(
       InputsOf({"", "", "<p>Buy</p><script>var a = 1;", "", "", nullptr}), LoadTemplate);
+  const TBuiltPage newPage =
+      BuildPageWithParts(InputsOf({"", "", "", "Wait", "<p>Stay</p>", nullptr}), LoadTemplate);
   const struct {
     const char* name;
     const TBuiltPage& built;
@@ -153,6 +148,13 @@ TEST(PageCheck, EditsOfTheFinishedPageAreCheckedToo) {
       {"the pop-up's division renamed", sound, edit(sound, "<div id='Exit", "X", 4),
        "Your edit of the finished page changes the exit pop-up's own code, so the exit pop-up "
        "may not work."},
+      {"markup added beside the new page's text", newPage,
+       edit(newPage, "<p>Stay</p>", "</script><img src=x>"),
+       "Your edit of the finished page puts an element of its own into ExitDive, so the exit "
+       "pop-up will not work."},
+      {"the new page's text ended by hand", newPage, edit(newPage, "<p>Stay", " </script>"),
+       "Your edit of the finished page ends the text that the new page travels in, so the exit "
+       "pop-up will not work."},
   };
   for (const auto& c : cases) {
     const TBuiltPage page = EditedPage(c.built, TTextEncoding::Windows1252, c.edited);

@@ -44,28 +44,23 @@ TEST_P(TemplateBytes, HaveTheirSizeLinesAndEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TemplateBytes,
-                         testing::Values(TemplateShape{"JSCODE", 583, 19, false},
-                                         TemplateShape{"SECONDARY_HTML", 192, 9, true},
-                                         TemplateShape{"STEP4_GEN_RADIOLOW", 234, 10, true},
+                         testing::Values(TemplateShape{"JSCODE", 5018, 110, false},
+                                         TemplateShape{"SECONDARY_HTML", 194, 7, true},
+                                         TemplateShape{"STEP4_GEN_RADIOLOW", 118, 2, true},
                                          TemplateShape{"STEP4_GEN_RADIOUP", 232, 10, false},
                                          TemplateShape{"RESULT_TEMPLATE", 260, 15, false},
                                          TemplateShape{"INPAGE_MESSAGE", 3833, 72, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Templates, JsCodeHasTabsOnlyOnLinesFiveToEleven) {
+// The leave-page message stands on line 10, as the one statement there, and the handler is set
+// in the second script element, the last line of the template.
+TEST(Templates, JsCodeReturnsTheMessageOnLineTen) {
   const auto lines = test::SplitCrLf(LoadTemplate("JSCODE"));
-  ASSERT_EQ(lines.size(), 19u);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const bool hasTab = lines[i].find('\t') != std::string::npos;
-    EXPECT_EQ(hasTab, i >= 4 && i <= 10) << "line " << i + 1;
-  }
+  ASSERT_EQ(lines.size(), 110u);
   EXPECT_EQ(lines[9].size(), 178u);
-  EXPECT_TRUE(lines[18] == "</SCRIPT>");
-}
-
-TEST(Templates, RadioUpIsRadioLowWithoutItsFinalLineEnd) {
-  const std::string low = LoadTemplate("STEP4_GEN_RADIOLOW");
-  EXPECT_EQ(LoadTemplate("STEP4_GEN_RADIOUP"), low.substr(0, 232));
+  EXPECT_TRUE(lines[9].starts_with("\t\treturn \"*"));
+  EXPECT_EQ(lines[107], "window.onbeforeunload = ExitPop;");
+  EXPECT_EQ(lines[109], "</SCRIPT>");
 }
 
 TEST(Templates, EveryDollarBelongsToOneTokenOccurringOnce) {

@@ -160,9 +160,9 @@ TEST(Wizard, RebuildsTellWhetherTheTextChanged) {
   EXPECT_FALSE(wizard.State().FinishedPage.SameAsBefore);
 }
 
-// The preview is built in step 4 from the boxes as they were then. A page whose boxes need UTF-8
-// by step 5 takes that preview as UTF-8 too, and the page says so.
-TEST(Wizard, PreviewOfAnotherEncodingGoesIntoTheFinishedPageAsUtf8) {
+// The preview is built in step 4 from the boxes as they were then, and is step 4's alone: a page
+// whose boxes need UTF-8 by step 5 is UTF-8, and the preview stays as it was built.
+TEST(Wizard, FinishedPageTakesItsEncodingFromTheBoxesAlone) {
   Boxes boxes;
   boxes.inputs.SalesPageTitle = "Caf\xe9";
   TWizard wizard;
@@ -175,10 +175,9 @@ TEST(Wizard, PreviewOfAnotherEncodingGoesIntoTheFinishedPageAsUtf8) {
   wizard.ShowStep(5, boxes.Reader());
   const TBuiltText& page = wizard.State().FinishedPage;
   EXPECT_EQ(page.Encoding, TTextEncoding::Utf8);
+  EXPECT_EQ(page.Text, BuildPage(boxes.inputs));
   EXPECT_NE(page.Text.find("<title>Caf\xC3\xA9</title>"), std::string::npos);
-  EXPECT_NE(page.Text.find("  <title>Caf\xC3\xA9</title>"), std::string::npos);
   EXPECT_NE(page.Text.find("WAIT -- \xF0\x9F\x94\xA5 --"), std::string::npos);
-  EXPECT_EQ(page.Text.find('\xE9'), std::string::npos);
   EXPECT_EQ(wizard.State().Preview.Encoding, TTextEncoding::Windows1252);
   EXPECT_EQ(wizard.State().Preview.Text, BuildSamePagePreview([] {
               TPageInputs inputs;

@@ -1,6 +1,7 @@
 // libFuzzer target for BuildPage, the dialog escape and the page check: any inputs, in either
-// encoding, the page must keep the invariants of tests/property/PageInvariants.h, and the check
-// must read it through; a violation aborts with the faults found.
+// encoding, the page must keep the invariants of tests/property/PageInvariants.h, the check must
+// read it through, and a new page behind a sound sales page must stay text that draws no warning
+// until it is shown; a violation aborts with the faults found.
 //
 // Input layout (FuzzedDataProvider): the texts DialogText, SalesPageTitle, SalesPageMemo,
 // NewHTMLTitle, NewHTMLBody and CopyOfStep2Html in turn, each ended by a backslash and one
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/HtmlTree.h"
 #include "core/PageAssembly.h"
 #include "core/PageCheck.h"
 #include "tests/property/PageInvariants.h"
@@ -51,7 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const valedix::TBuiltPage page = valedix::BuildPageWithParts(inputs, valedix::LoadTemplate);
   const auto violations = valedix::test::PageViolations(inputs, page.text);
   if (!violations.empty()) Fail("page fault", violations.front());
-  // Whatever the page holds, the check reads it through and says something or nothing.
-  (void)valedix::CheckPage(page);
+  // Whatever the page holds, the check reads it through and says something or nothing; and
+  // where the page is sound without the new page, the new page is text until it is shown.
+  const valedix::THtmlTree tree = valedix::ParseHtml(page.text);
+  const auto warning = valedix::CheckPage(page, tree);
+  if (inputs.NewHTML) {
+    valedix::TPageInputs without = inputs;
+    without.NewHTMLTitle.clear();
+    without.NewHTMLBody.clear();
+    if (!valedix::CheckPage(valedix::BuildPageWithParts(without, valedix::LoadTemplate))) {
+      if (const auto markup = valedix::test::NewPageMarkup(page, tree)) Fail("new page", *markup);
+      if (warning && !warning->starts_with("The new page's body has a script that uses")) {
+        Fail("the new page makes the check warn", *warning);
+      }
+    }
+  }
   return 0;
 }

@@ -45,7 +45,7 @@ struct TemplatePieces {
   explicit TemplatePieces(TTextEncoding encoding)
       : result(Cut("RESULT_TEMPLATE",
                    {"$$$TITLE$$$", "$$$TOP_JS_PART$$$", "$$$BOTTOM_DIVS_PART$$$"}, encoding)),
-        newPage(Cut("STEP4_GEN_RADIOLOW", {"$$$TITLE$$$", "$$$BODY$$$"}, encoding)) {}
+        newPage(Cut("STEP4_GEN_RADIOLOW", {"$$$TITLE$$$", "$$$BODY$$$"})) {}
   std::vector<std::string> result;
   std::vector<std::string> script = Cut("JSCODE", {"$$$DIALOG_TEXT$$$"});
   std::vector<std::string> divisions =
@@ -109,16 +109,46 @@ class PageReader {
     m_at += value.size();
   }
 
-  // The part from here up to the last `tailSize` bytes of the page, taken as an input.
-  std::string_view InputBeforeTail(size_t tailSize, const char* field) {
+  // The part from here up to where `next` stands, taken as an input.
+  std::string_view InputUntil(std::string_view next, const char* field) {
     if (m_lost) return {};
-    if (m_page.size() < m_at + tailSize) {
-      Lose(std::string("the page is too short to hold ") + field);
+    const size_t end = m_page.find(next, m_at);
+    if (end == std::string_view::npos) {
+      Lose(std::string("nothing follows ") + field);
       return {};
     }
-    const size_t size = m_page.size() - tailSize - m_at;
-    m_at += size;
-    return m_page.substr(m_at - size, size);
+    const std::string_view input = m_page.substr(m_at, end - m_at);
+    m_at = end;
+    return input;
+  }
+
+  // The text of a script element from here to where the HTML tokenizer ends it: the first
+  // "</script" in any case followed by white space, "/" or ">". It must not hold "<!--", after
+  // which a "<script" would take the element on past that end tag; with each "<\" read as "<",
+  // it must be what was typed.
+  void ScriptBlock(std::string_view typed, const char* field) {
+    if (m_lost) return;
+    size_t end = m_at;
+    for (;; ++end) {
+      end = m_page.find("</", end);
+      if (end == std::string_view::npos) {
+        Lose(std::string("nothing ends the script element of ") + field);
+        return;
+      }
+      if (ContainsNoCase(m_page.substr(end, 8), "</script") && end + 8 < m_page.size() &&
+          std::string_view("\t\n\f\r />").find(m_page[end + 8]) != std::string_view::npos) {
+        break;
+      }
+    }
+    const std::string_view text = m_page.substr(m_at, end - m_at);
+    if (ContainsNoCase(text, "<!--")) Lose(std::string(field) + " opens a comment in its script");
+    std::string read;
+    for (size_t i = 0; i < text.size(); ++i) {
+      read += text[i];
+      if (text[i] == '<' && i + 1 < text.size() && text[i + 1] == '\\') ++i;
+    }
+    if (!m_lost && read != typed) Lose(std::string(field) + " does not read back as typed");
+    m_at = end;
   }
 
   void End() {
@@ -219,41 +249,27 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
   std::vector<std::string> violations;
   PageReader reader(page, violations);
 
-  const size_t behindSize = inputs.NewHTML ? t.newPage[0].size() + inputs.NewHTMLTitle.size() +
-                                                 t.newPage[1].size() + inputs.NewHTMLBody.size() +
-                                                 t.newPage[2].size()
-                                           : inputs.CopyOfStep2Html.size();
   const size_t inPageSize = inputs.InPageMessage ? t.inPage[0].size() + t.inPage[1].size() : 0;
-  const size_t afterDialog = t.script[1].size() + t.result[2].size() + t.divisions[0].size() +
-                             inputs.SalesPageMemo.size() + t.divisions[1].size() + behindSize +
-                             t.divisions[2].size() + inPageSize + t.result[3].size();
-  // With the in-page box the escaped dialog text stands in the page twice, each copy taking half
-  // of what the template texts and the other inputs leave.
-  const size_t beforeDialog =
-      t.result[0].size() + inputs.SalesPageTitle.size() + t.result[1].size() + t.script[0].size();
   const size_t dialogCopies = inputs.InPageMessage ? 2 : 1;
-  const size_t secondCopy = page.size() >= beforeDialog + afterDialog && inputs.InPageMessage
-                                ? (page.size() - beforeDialog - afterDialog) / dialogCopies
-                                : 0;
 
   reader.Literal(t.result[0], "before the title");
   reader.Input(inputs.SalesPageTitle, "SalesPageTitle");
   reader.Literal(t.result[1], "between title and script");
   reader.Literal(t.script[0], "before the dialog text");
-  const std::string_view dialog = reader.InputBeforeTail(afterDialog + secondCopy, "DialogText");
+  // An escaped dialog text holds no bare double quote, which the text after it starts with.
+  const std::string_view dialog = reader.InputUntil(t.script[1], "DialogText");
   reader.Literal(t.script[1], "after the dialog text");
   reader.Literal(t.result[2], "between script and body");
   reader.Literal(t.divisions[0], "before the sales body");
   reader.Input(inputs.SalesPageMemo, "SalesPageMemo");
   reader.Literal(t.divisions[1], "between sales body and the page behind");
+  // The same page is in MainBody alone; a new page stands inert in ExitDive.
   if (inputs.NewHTML) {
     reader.Literal(t.newPage[0], "before the new page's title");
-    reader.Input(inputs.NewHTMLTitle, "NewHTMLTitle");
+    reader.ScriptBlock(inputs.NewHTMLTitle, "NewHTMLTitle");
     reader.Literal(t.newPage[1], "between the new page's title and body");
-    reader.Input(inputs.NewHTMLBody, "NewHTMLBody");
+    reader.ScriptBlock(inputs.NewHTMLBody, "NewHTMLBody");
     reader.Literal(t.newPage[2], "after the new page's body");
-  } else {
-    reader.Input(inputs.CopyOfStep2Html, "CopyOfStep2Html");
   }
   reader.Literal(t.divisions[2], "after the page behind");
   if (inputs.InPageMessage) {
@@ -278,21 +294,47 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
     }
   }
 
-  if (inputs.DialogText.find_first_of(kDialogBytesToEscape) == std::string::npos) {
-    // "charset=UTF-8" is five bytes shorter than the label it takes the place of.
-    const size_t shorter = inputs.Encoding == TTextEncoding::Utf8 ? 5 : 0;
-    const size_t behind =
-        inputs.NewHTML ? 213 - shorter + inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size()
-                       : inputs.CopyOfStep2Html.size();
-    const size_t expected = 920 - shorter + inputs.DialogText.size() * dialogCopies +
-                            inputs.SalesPageTitle.size() + inputs.SalesPageMemo.size() + behind +
-                            inPageSize;
+  const bool newPageAsTyped =
+      !inputs.NewHTML || (inputs.NewHTMLTitle.find('<') == std::string::npos &&
+                          inputs.NewHTMLBody.find('<') == std::string::npos);
+  if (inputs.DialogText.find_first_of(kDialogBytesToEscape) == std::string::npos &&
+      newPageAsTyped) {
+    size_t expected = inputs.DialogText.size() * dialogCopies + inputs.SalesPageTitle.size() +
+                      inputs.SalesPageMemo.size() + inPageSize;
+    for (const auto* pieces : {&t.result, &t.script, &t.divisions}) {
+      for (const std::string& piece : *pieces) expected += piece.size();
+    }
+    if (inputs.NewHTML) {
+      expected += t.newPage[0].size() + t.newPage[1].size() + t.newPage[2].size() +
+                  inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size();
+    }
     if (page.size() != expected) {
       violations.push_back("the page has " + std::to_string(page.size()) + " bytes, not " +
                            std::to_string(expected));
     }
   }
   return violations;
+}
+
+std::optional<std::string> NewPageMarkup(const TBuiltPage& page, const THtmlTree& tree) {
+  const auto sourceAt = [&page](size_t offset) {
+    for (const TPagePart& part : page.parts) {
+      if (offset >= part.begin && offset < part.end) return part.source;
+    }
+    return TPageSource::Template;
+  };
+  for (const THtmlNode& node : tree.nodes) {
+    if (!node.begin) continue;
+    const TPageSource source = sourceAt(*node.begin);
+    if (source != TPageSource::NewHTMLTitle && source != TPageSource::NewHTMLBody) continue;
+    const THtmlNode& parent = tree.Parent(node);
+    if (node.kind != THtmlNode::Kind::Text || parent.tag != "script" || parent.foreign ||
+        !parent.begin || sourceAt(*parent.begin) != TPageSource::Template) {
+      return "the new page's bytes at " + std::to_string(*node.begin) +
+             " are markup in the page: \"" + Shown(page.text.substr(*node.begin)) + "\"";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace valedix::test

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/HtmlTree.h"
 #include "core/PageAssembly.h"
 
 namespace valedix::test {
@@ -27,8 +28,14 @@ inline constexpr std::string_view kDialogBytesToEscape{"\r\n\\\"<\0", 6};
 // Everything wrong with `page` as the finished page for `inputs`, one line each; empty when it is
 // right. Checks that each input stands verbatim where it belongs (the dialog text as a script
 // string that decodes to what was typed and cannot end its script element, in the in-page box's
-// script too when that is asked for), that template tokens remain only inside inputs, and the
-// length rule where the dialog text needs no escape.
+// script too when that is asked for; a new page's title and body as the text of script elements
+// that the tokenizer ends where the page does and that read back as typed), that the sales page
+// stands in the page once, that template tokens remain only inside inputs, and the length rule
+// where no text needs an escape.
 std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_view page);
+
+// Where the parser makes markup of a new page's title or body in the page as it loads: a node of
+// their bytes other than the text of a template's script element. Nothing when there is none.
+std::optional<std::string> NewPageMarkup(const TBuiltPage& page, const THtmlTree& tree);
 
 }  // namespace valedix::test

@@ -2,7 +2,9 @@
 
 #include <random>
 
+#include "core/HtmlTree.h"
 #include "core/PageAssembly.h"
+#include "core/PageCheck.h"
 #include "tests/property/PageInvariants.h"
 #include "tests/property/RandomInputs.h"
 
@@ -61,6 +63,59 @@ TEST(PageProperty, CheckerCatchesBrokenPages) {
   ASSERT_TRUE(PageViolations(utf8, page8).empty());
   page8.replace(page8.find("charset=UTF-8"), 13, "charset=ISO-8859-1");
   EXPECT_FALSE(PageViolations(utf8, page8).empty());
+}
+
+// The same for a new page's title and body, which must stay the text of their script elements.
+TEST(PageProperty, CheckerCatchesNewPagesThatCouldLeaveTheirText) {
+  TPageInputs inputs;
+  inputs.NewHTML = true;
+  inputs.NewHTMLTitle = "Wait <\\ here";
+  inputs.NewHTMLBody = "<p>Stay</p><!-- note --><script>go()</script>";
+  const std::string page = BuildPage(inputs);
+  ASSERT_TRUE(PageViolations(inputs, page).empty());
+
+  const auto replaced = [&page](std::string_view from, std::string_view to) {
+    std::string broken = page;
+    broken.replace(broken.find(from), from.size(), to);
+    return broken;
+  };
+  const std::string broken[] = {
+      replaced("<\\/script>", "</script>"),  // ends the body's element early
+      replaced("<\\/script>", "</SCRIPT>"),  // the same in capitals
+      replaced("<\\!-- note", "<!-- note"),  // opens a comment in it
+      replaced("<\\\\ here", "<\\ here"),    // reads back without its backslash
+      replaced("<p>Stay", "<p>stay"),        // not what was typed
+  };
+  for (const std::string& brokenPage : broken) {
+    EXPECT_FALSE(PageViolations(inputs, brokenPage).empty()) << brokenPage;
+  }
+}
+
+// Whatever a new page holds, nothing of it reaches the page before it is shown: every node that
+// the parser makes of its bytes is the text of its script element, and it changes nothing the
+// check says, except where its own scripts use the pop-up's names. A sales page that is sound
+// without the new page stays sound with it.
+TEST(PageProperty, NewPageStaysTextUntilItIsShown) {
+  std::mt19937_64 random(kPropertySeed + 1);
+  int sound = 0;
+  for (int i = 0; i < 2000; ++i) {
+    TPageInputs inputs = RandomPageInputs(random);
+    inputs.NewHTML = true;
+    TPageInputs without = inputs;
+    without.NewHTMLTitle.clear();
+    without.NewHTMLBody.clear();
+    if (CheckPage(BuildPageWithParts(without, LoadTemplate))) continue;
+    ++sound;
+
+    const TBuiltPage page = BuildPageWithParts(inputs, LoadTemplate);
+    const THtmlTree tree = ParseHtml(page.text);
+    const std::optional<std::string> markup = NewPageMarkup(page, tree);
+    ASSERT_FALSE(markup) << "case " << i << ": " << *markup;
+    const std::optional<std::string> warning = CheckPage(page, tree);
+    ASSERT_TRUE(!warning || warning->starts_with("The new page's body has a script that uses"))
+        << "case " << i << ": " << *warning;
+  }
+  EXPECT_GT(sound, 500);
 }
 
 // The same for the in-page box's copy of the dialog text, which stands last in the page.

@@ -349,7 +349,8 @@ class MainWindowTest : public test::MainWindowTestBase {
     QTest::keyClicks(ui->NewHTMLBody, "<p>Behind</p>");
     ClickNext();
     const std::string page = ReadBox(*ui->UnitedOutput);
-    QVERIFY(page.find("  <title>Second</title>\r\n</head>\r\n<body>\r\n<p>Behind</p>\r\n") !=
+    QVERIFY(page.find("<script type=\"text/x-exit-dive-title\">Second</script>\r\n"
+                      "<script type=\"text/x-exit-dive-body\"><p>Behind</p></script>") !=
             std::string::npos);
 
     // Choosing the same page again rebuilds the preview from the current title and body.
@@ -383,7 +384,8 @@ class MainWindowTest : public test::MainWindowTestBase {
     const std::string page = ReadBox(*ui->UnitedOutput);
     const std::string typed = title.toStdString();
     QVERIFY(page.find("\r\n<title>" + typed + "</title>\r\n") != std::string::npos);
-    QVERIFY(page.find("  <title>" + typed + "</title>\r\n") != std::string::npos);
+    QVERIFY(page.find("<script type=\"text/x-exit-dive-title\">" + typed + "</script>") !=
+            std::string::npos);
   }
 
   void ReenteringStepFiveKeepsAnUneditedBoxAndReplacesAnEditedOne() {
