@@ -141,20 +141,17 @@ int main(int argc, char** argv) {
       } else if (fields.contains("max_ms")) {
         targetText = "≤ " + fields["max_ms"] + " ms";
         met = figure.value <= fields["max_ms"].toDouble();
-      } else if (fields.contains("max_extra_mb")) {
-        targetText = "≤ baseline + " + fields["max_extra_mb"] + " MB";
+      } else if (fields.contains("max_extra_mb") || fields.contains("max_extra_bytes")) {
+        const bool megabytes = fields.contains("max_extra_mb");
+        const QString extra = fields[megabytes ? "max_extra_mb" : "max_extra_bytes"];
+        const QString unit = megabytes ? "MB" : "bytes";
+        targetText = "≤ baseline + " + extra + " " + unit;
         if (baseline)
-          ratioText += QString(" (%1%2 MB)")
+          ratioText += QString(" (%1%2 %3)")
                            .arg(figure.value >= baseline->value ? "+" : "")
-                           .arg(figure.value - baseline->value, 0, 'f', 1);
-        met = baseline && figure.value <= baseline->value + fields["max_extra_mb"].toDouble();
-      } else if (fields.contains("max_extra_bytes")) {
-        targetText = "≤ baseline + " + fields["max_extra_bytes"] + " bytes";
-        if (baseline)
-          ratioText += QString(" (%1%2 bytes)")
-                           .arg(figure.value >= baseline->value ? "+" : "")
-                           .arg(figure.value - baseline->value, 0, 'f', 0);
-        met = baseline && figure.value <= baseline->value + fields["max_extra_bytes"].toDouble();
+                           .arg(figure.value - baseline->value, 0, 'f', megabytes ? 1 : 0)
+                           .arg(unit);
+        met = baseline && figure.value <= baseline->value + extra.toDouble();
       } else {
         targetText = "= " + fields["equals"];
         met = figure.value == fields["equals"].toDouble();

@@ -25,6 +25,12 @@ TEST(PageProperty, RandomInputsLandVerbatimAndTokensStayTyped) {
   EXPECT_GT(needingNoEscape, 500);
 }
 
+// The page with the first `from` in it replaced by `to`.
+std::string Replaced(std::string page, std::string_view from, std::string_view to) {
+  page.replace(page.find(from), from.size(), to);
+  return page;
+}
+
 // The checker must see the faults it is there for; each of these pages is a near miss.
 TEST(PageProperty, CheckerCatchesBrokenPages) {
   TPageInputs inputs;
@@ -35,20 +41,15 @@ TEST(PageProperty, CheckerCatchesBrokenPages) {
   const std::string page = BuildPage(inputs);
   ASSERT_TRUE(PageViolations(inputs, page).empty());
 
-  const auto replaced = [&page](std::string_view from, std::string_view to) {
-    std::string broken = page;
-    broken.replace(broken.find(from), from.size(), to);
-    return broken;
-  };
   const std::string broken[] = {
-      replaced("Say \\\"hi\\\"", "Say \"hi\""),        // quotes not escaped
-      replaced("\\nnow", "\r\nnow"),                   // raw line end in the string
-      replaced("\\nnow", "\\r\\nnow"),                 // shows a CR that was not typed
-      replaced("now $$$TITLE$$$", "now Offer"),        // typed token replaced
-      replaced("\\x3C/script>", "</script>"),          // ends the script element early
-      replaced("<title>Offer", "<title>$$$TITLE$$$"),  // template token left in
-      replaced("<p>Buy</p>", "<p>Buy</p >"),           // input not verbatim
-      page + "\r\n",                                   // something after the end
+      Replaced(page, "Say \\\"hi\\\"", "Say \"hi\""),        // quotes not escaped
+      Replaced(page, "\\nnow", "\r\nnow"),                   // raw line end in the string
+      Replaced(page, "\\nnow", "\\r\\nnow"),                 // shows a CR that was not typed
+      Replaced(page, "now $$$TITLE$$$", "now Offer"),        // typed token replaced
+      Replaced(page, "\\x3C/script>", "</script>"),          // ends the script element early
+      Replaced(page, "<title>Offer", "<title>$$$TITLE$$$"),  // template token left in
+      Replaced(page, "<p>Buy</p>", "<p>Buy</p >"),           // input not verbatim
+      page + "\r\n",                                         // something after the end
   };
   for (const std::string& brokenPage : broken) {
     EXPECT_FALSE(PageViolations(inputs, brokenPage).empty()) << brokenPage;
@@ -74,17 +75,12 @@ TEST(PageProperty, CheckerCatchesNewPagesThatCouldLeaveTheirText) {
   const std::string page = BuildPage(inputs);
   ASSERT_TRUE(PageViolations(inputs, page).empty());
 
-  const auto replaced = [&page](std::string_view from, std::string_view to) {
-    std::string broken = page;
-    broken.replace(broken.find(from), from.size(), to);
-    return broken;
-  };
   const std::string broken[] = {
-      replaced("<\\/script>", "</script>"),  // ends the body's element early
-      replaced("<\\/script>", "</SCRIPT>"),  // the same in capitals
-      replaced("<\\!-- note", "<!-- note"),  // opens a comment in it
-      replaced("<\\\\ here", "<\\ here"),    // reads back without its backslash
-      replaced("<p>Stay", "<p>stay"),        // not what was typed
+      Replaced(page, "<\\/script>", "</script>"),  // ends the body's element early
+      Replaced(page, "<\\/script>", "</SCRIPT>"),  // the same in capitals
+      Replaced(page, "<\\!-- note", "<!-- note"),  // opens a comment in it
+      Replaced(page, "<\\\\ here", "<\\ here"),    // reads back without its backslash
+      Replaced(page, "<p>Stay", "<p>stay"),        // not what was typed
   };
   for (const std::string& brokenPage : broken) {
     EXPECT_FALSE(PageViolations(inputs, brokenPage).empty()) << brokenPage;
