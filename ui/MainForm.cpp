@@ -531,14 +531,20 @@ void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo& bodyBox) {
 }
 
 void TMainForm::ClearSalesPage() {
-  // An empty box is left alone, as a box given the text it holds always is.
-  if (!Step3().SalesPageMemo->document()->isEmpty()) Step3().SalesPageMemo->clear();
+  // An empty box is left alone, as a box given the text it holds always is. The text goes as an
+  // edit of the box's own, which Ctrl+Z undoes.
+  TMemo& box = *Step3().SalesPageMemo;
+  if (box.document()->isEmpty()) return;
+  box.selectAll();
+  box.InsertText(QString());
 }
 
 void TMainForm::PasteSalesPage() {
   const TBusyCursor busy;
-  ClearSalesPage();
-  Step3().SalesPageMemo->paste();
+  // The clipboard's text in place of the whole box, as one edit to undo.
+  TMemo& box = *Step3().SalesPageMemo;
+  box.selectAll();
+  box.InsertText(QGuiApplication::clipboard()->text());
 }
 
 // --- Web links ------------------------------------------------------------------------------

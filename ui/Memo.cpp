@@ -299,7 +299,12 @@ int TMemo::Position(qsizetype offset) const {
 
 void TMemo::InsertText(const QString& text) {
   const bool heldAsSeparator = std::any_of(text.begin(), text.end(), IsHeldAsSeparator);
-  if (!heldAsSeparator && !textCursor().charFormat().hasProperty(QTextFormat::ObjectType)) {
+  if (text.isEmpty()) {
+    // Qt pastes nothing at all for an empty text, not even over a selection.
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+  } else if (!heldAsSeparator && !textCursor().charFormat().hasProperty(QTextFormat::ObjectType)) {
     // Qt's own paste, with its own steps to undo; a long line it makes is cut into pieces
     // afterwards, in the same step.
     QMimeData data;

@@ -490,6 +490,11 @@ class MainWindowTest : public test::MainWindowTestBase {
     QGuiApplication::clipboard()->setText("<h1>Offer</h1>\r\n<p>\u00e9</p>");
     QTest::mouseClick(ui->Button4, Qt::LeftButton);
     QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string("<h1>Offer</h1>\r\n<p>\xe9</p>"));
+    // One step to undo, as typing is.
+    QTest::keySequence(ui->SalesPageMemo, QKeySequence::Undo);
+    QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string("old text"));
+    QTest::keySequence(ui->SalesPageMemo, QKeySequence::Redo);
+    QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string("<h1>Offer</h1>\r\n<p>\xe9</p>"));
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(ui->Button4, Qt::LeftButton);
@@ -539,6 +544,8 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string());
     QTest::mouseClick(ui->Button3, Qt::LeftButton);
     QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string());
+    QTest::keySequence(ui->SalesPageMemo, QKeySequence::Undo);
+    QCOMPARE(ReadBox(*ui->SalesPageMemo), std::string("text"));
   }
 
   void LinksOpenTheirAddresses() {
