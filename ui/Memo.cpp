@@ -547,9 +547,10 @@ void TMemo::MendPieces() {
     mended = true;
     --budget;
   };
-  // Each place between two pieces of the changed part, and after it as long as places move: an
-  // edit changes where the rows of its paragraph start, and so where the line's next row starts.
-  while (block.isValid() && budget > 0 && (block.position() <= to + 1 || IsPiece(block.next()))) {
+  // The paragraphs of the changed part, and the one before it. An edited piece keeps its place:
+  // its rows wrap afresh, and its last row may end short of the edge, as a paragraph's last row
+  // does. Cutting it again at each keystroke would split Qt's one undo step for a run of typing.
+  while (block.isValid() && budget > 0 && block.position() <= to + 1) {
     if (block.length() - 1 > kLongLine) {
       // A paragraph grown past the long-line limit is cut at its rows, from the end back, so
       // that the places still to cut stay where they were.
@@ -575,26 +576,16 @@ void TMemo::MendPieces() {
       block = doc->findBlock(cursor.position());
       continue;
     }
-    if (!IsPiece(next)) {
-      block = next;
+    if (IsPiece(next) && block.text().endsWith(QChar::LineSeparator)) {
+      // A piece that ends in a line separator would show an empty row after it: it joins the
+      // next, and is cut again elsewhere if that makes it long.
+      edit();
+      cursor.setPosition(next.position() - 1);
+      cursor.deleteChar();
+      --to;
       continue;
     }
-    const std::optional<qsizetype> cut = RowAfter(block, next);
-    if (!cut) {  // the place is a row start, so every later one still is
-      if (block.position() > to + 1) break;
-      block = next;
-      continue;
-    }
-    edit();
-    const QTextCharFormat format = cursor.charFormat();
-    cursor.setPosition(next.position() - 1);
-    cursor.deleteChar();
-    --to;
-    if (*cut < 0) continue;  // joined: the paragraph is looked at again
-    cursor.setPosition(block.position() + int(*cut));
-    cursor.insertBlock(cursor.blockFormat(), SeparatorFormat(format, kPiece));
-    ++to;
-    block = cursor.block();
+    block = next;
   }
   if (mended) {
     // Redo puts the caret after the last change of its step, which is now the mending: a change of
@@ -605,47 +596,6 @@ void TMemo::MendPieces() {
     cursor.endEditBlock();
   }
   m_joining = false;
-}
-
-std::optional<qsizetype> TMemo::RowAfter(const QTextBlock& block, const QTextBlock& next) {
-  const qreal width = RowWidth();
-  if (width <= 0) return std::nullopt;
-  const QFont font = document()->defaultFont();
-  const QTextOption option = document()->defaultTextOption();
-  // Where the last row of `block` starts, laid out from the block's start.
-  const QString text = block.text();
-  qsizetype lastRow = 0;
-  {
-    QTextLayout layout(text, font);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-      row.setLineWidth(width);
-      lastRow = row.textStart();
-    }
-    layout.endLayout();
-  }
-  // That row goes on into the next piece, as far as a row of the whole line would.
-  const QString tail = text.mid(lastRow) + next.text().left(kWindow);
-  QTextLayout layout(tail, font);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine row = layout.createLine();
-  row.setLineWidth(width);
-  const QTextLine second = layout.createLine();
-  const qsizetype end = second.isValid() ? second.textStart() : tail.size();
-  layout.endLayout();
-  const qsizetype here = text.size() - lastRow;
-  // A piece that ends in a line separator would show an empty row after it: such a place is
-  // joined instead, and cut again elsewhere.
-  if (text.endsWith(QChar::LineSeparator) || (end > 0 && tail[end - 1] == QChar::LineSeparator)) {
-    return -1;
-  }
-  if (end == here) return std::nullopt;
-  if (!second.isValid() && tail.size() <= text.size() - lastRow + next.length() - 1) {
-    return -1;
-  }
-  return lastRow + end;
 }
 
 }  // namespace valedix

@@ -72,13 +72,9 @@ class TMemo : public QPlainTextEdit {
   bool WordKey(QKeyEvent* event);
   // Carries out Enter, for a box that may hold marks; false for any other key.
   bool NewLineKey(QKeyEvent* event);
-  // After an edit: a piece left empty would show as an empty row, so it joins its neighbour; the
-  // pieces after an edit start where the line's rows now start.
+  // After an edit: a piece left empty, or ending in a line separator, would show an empty row, so
+  // it joins its neighbour; a paragraph grown past kLongLine is cut into pieces.
   void MendPieces();
-  // Where the row after the last of `block` starts in the line, from the block's start, when
-  // that is not where `next`, the piece after it, starts; -1 when the two are to be joined (they
-  // make one row, or the place after a line separator would show an empty row).
-  std::optional<qsizetype> RowAfter(const QTextBlock& block, const QTextBlock& next);
   // After a key: a caret left at the end of a piece goes where a wrapped line would have it.
   void PlaceCaretBetweenPieces(const QKeyEvent* event);
   void NoteChange(int from, int removed, int added);

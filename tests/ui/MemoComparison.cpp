@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QWidget>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -71,14 +72,23 @@ void SetUp(QPlainTextEdit& box) {
 }
 
 // Runs the script on the box from its first text, telling `visit` the state after setting the
-// text (step 0) and after each action, until `visit` returns false.
+// text (step 0) and after each action, until `visit` returns false. With `follow`, the box then
+// takes the caret and anchor it gives for that step.
 void Run(QPlainTextEdit& box, const TEditScript& script, bool accessibleText,
-         const std::function<bool(int, const TState&)>& visit) {
+         const std::function<bool(int, const TState&)>& visit,
+         const QList<TCaretPlace>* follow = nullptr) {
   QGuiApplication::clipboard()->setText(TMemoComparison::kClipboardText);
-  if (!visit(0, StateOf(box, accessibleText))) return;
-  for (int step = 1; step <= script.actions.size(); ++step) {
-    ApplyAction(box, script.actions[step - 1]);
+  for (int step = 0; step <= script.actions.size(); ++step) {
+    if (step > 0) ApplyAction(box, script.actions[step - 1]);
     if (!visit(step, StateOf(box, accessibleText))) return;
+    if (follow && step < follow->size()) {
+      const int end = box.document()->characterCount() - 1;
+      QTextCursor cursor = box.textCursor();
+      cursor.setPosition(int(std::min<qsizetype>((*follow)[step].anchor, end)));
+      cursor.setPosition(int(std::min<qsizetype>((*follow)[step].caret, end)),
+                         QTextCursor::KeepAnchor);
+      box.setTextCursor(cursor);
+    }
   }
 }
 
@@ -164,13 +174,18 @@ TMemoComparison::~TMemoComparison() = default;
 
 QString TMemoComparison::Difference(const TEditScript& script) {
   const QString initialText = script.InitialText();
-  QList<TState> expected;
+  // The TMemo goes first; the plain box then does the same edits where the TMemo did them. A key
+  // that moves the caret by rows may land elsewhere in the two, since a piece that was edited
+  // wraps on its own; what an edit does at the same place must be the same.
+  QList<TState> memoStates;
+  QList<TCaretPlace> memoCarets;
   {
-    TReferenceBox plain(m_window.get());
-    SetUp(plain);
-    plain.setPlainText(initialText);
-    Run(plain, script, false, [&](int, const TState& state) {
-      expected.push_back(state);
+    TMemo memo(m_window.get());
+    SetUp(memo);
+    memo.SetPlainText(initialText);
+    Run(memo, script, m_compared.accessibleText, [&](int, const TState& state) {
+      memoStates.push_back(state);
+      memoCarets.push_back(state.caret);
       return true;
     });
   }
@@ -179,25 +194,30 @@ QString TMemoComparison::Difference(const TEditScript& script) {
   // else differs, or as having come first.
   TDivergence text, readAloud, rows, caret;
   {
-    TMemo memo(m_window.get());
-    SetUp(memo);
-    memo.SetPlainText(initialText);
-    Run(memo, script, m_compared.accessibleText, [&](int at, const TState& state) {
-      const TState& plain = expected[at];
-      if (m_compared.text && state.text != plain.text) {
-        text.Note(at, TextDifference(QStringLiteral("the text"), state.text, plain.text));
-      } else if (m_compared.clipboard && state.clipboard != plain.clipboard) {
-        text.Note(at, TextDifference(QStringLiteral("the clipboard's text"), state.clipboard,
-                                     plain.clipboard));
-      }
-      if (m_compared.accessibleText && state.accessibleText != plain.text) {
-        readAloud.Note(at, TextDifference(QStringLiteral("the accessible text"),
-                                          state.accessibleText, plain.text));
-      }
-      if (state.rows != plain.rows) rows.Note(at, RowsDifference(state.rows, plain.rows));
-      if (state.caret != plain.caret) caret.Note(at, CaretDifference(state.caret, plain.caret));
-      return text.step < 0;
-    });
+    TReferenceBox box(m_window.get());
+    SetUp(box);
+    box.setPlainText(initialText);
+    Run(
+        box, script, false,
+        [&](int at, const TState& plain) {
+          const TState& state = memoStates[at];
+          if (m_compared.text && state.text != plain.text) {
+            text.Note(at, TextDifference(QStringLiteral("the text"), state.text, plain.text));
+          } else if (m_compared.clipboard && state.clipboard != plain.clipboard) {
+            text.Note(at, TextDifference(QStringLiteral("the clipboard's text"), state.clipboard,
+                                         plain.clipboard));
+          }
+          if (m_compared.accessibleText && state.accessibleText != plain.text) {
+            readAloud.Note(at, TextDifference(QStringLiteral("the accessible text"),
+                                              state.accessibleText, plain.text));
+          }
+          if (state.rows != plain.rows) rows.Note(at, RowsDifference(state.rows, plain.rows));
+          if (state.caret != plain.caret) {
+            caret.Note(at, CaretDifference(state.caret, plain.caret));
+          }
+          return text.step < 0;
+        },
+        m_compared.caret ? nullptr : &memoCarets);
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

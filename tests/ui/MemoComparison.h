@@ -16,8 +16,10 @@ struct TMemoChecks {
   bool accessibleText = true;  // the text a screen reader gets against the plain box's text
   // Whether these alone make a difference; where they differed before another difference,
   // that is told with it either way.
-  bool rows = false;   // where the rows that the box shows start in the text
-  bool caret = false;  // where the caret and the selection's anchor are in the text
+  bool rows = false;  // where the rows that the box shows start in the text
+  // Where the caret and the selection's anchor are in the text. Unless they are compared, the
+  // plain box takes the TMemo's after each action, so that the two edit at the same places.
+  bool caret = false;
 };
 
 // Runs an edit script on a TMemo and on a plain QPlainTextEdit, both set up as the program sets
