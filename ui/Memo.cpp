@@ -509,7 +509,7 @@ bool TMemo::viewportEvent(QEvent* event) {
 }
 
 void TMemo::NoteChange(int from, int removed, int added) {
-  if (m_joining) return;
+  if (m_mending) return;
   if (m_changedFrom < 0) {
     m_changedFrom = from;
     m_changedTo = from + added;
@@ -524,7 +524,7 @@ void TMemo::MendPieces() {
   const int from = m_changedFrom;
   int to = m_changedTo;
   m_changedFrom = m_changedTo = -1;
-  if (from < 0 || m_joining) return;
+  if (from < 0 || m_mending) return;
   QTextDocument* doc = document();
   QTextBlock block = doc->findBlock(from);
   // Without marks there is nothing to mend unless the edit made a long line.
@@ -538,7 +538,7 @@ void TMemo::MendPieces() {
   if (block.previous().isValid()) block = block.previous();
   QTextCursor cursor(doc);
   bool mended = false;
-  m_joining = true;
+  m_mending = true;
   // Mending changes where the text is held, never the text: it may stop short, as it does after
   // this many changes, which only a line of nothing but line separators could need.
   int budget = 64 + 4 * (doc->findBlock(to).blockNumber() - block.blockNumber());
@@ -595,7 +595,7 @@ void TMemo::MendPieces() {
     cursor.deletePreviousChar();
     cursor.endEditBlock();
   }
-  m_joining = false;
+  m_mending = false;
 }
 
 }  // namespace valedix

@@ -44,7 +44,7 @@ class TMemo : public QPlainTextEdit {
   void InsertText(const QString& text);
 
   // Lines longer than this are held in pieces of at least kPieceLength characters, each no longer
-  // than kLongLine unless typed into.
+  // than kLongLine; a piece typed into past that is cut again.
   static constexpr qsizetype kLongLine = 8192;
   static constexpr qsizetype kPieceLength = 4096;
 
@@ -84,7 +84,7 @@ class TMemo : public QPlainTextEdit {
   // The part of the document that edits changed since the last MendPieces; -1 when none.
   int m_changedFrom = -1;
   int m_changedTo = -1;
-  bool m_joining = false;
+  bool m_mending = false;  // while MendPieces edits, which is not an edit to note
 };
 
 }  // namespace valedix
