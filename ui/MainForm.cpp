@@ -400,10 +400,12 @@ void TMainForm::NotePageEncoding(const QString& page) {
 }
 
 bool TMainForm::OnlyATitleNeedsUtf8() const {
-  const TPageInputs inputs = ReadInputs();
-  if (inputs.Encoding != TTextEncoding::Utf8) return false;
+  // The boxes that ReadInputs chooses the encoding from, the titles first: they are short.
   const auto fits = [](const QString& text) { return ToWindows1252(text).has_value(); };
-  return fits(BoxText(*ui->DialogText)) && (!m_step3 || fits(BoxText(*m_step3->SalesPageMemo))) &&
+  const bool titlesFit = (!m_step2 || fits(BoxText(*m_step2->SalesPageTitle))) &&
+                         (!m_step4 || fits(BoxText(*m_step4->NewHTMLTitle)));
+  return !titlesFit && fits(BoxText(*ui->DialogText)) &&
+         (!m_step3 || fits(BoxText(*m_step3->SalesPageMemo))) &&
          (!m_step4 || fits(BoxText(*m_step4->NewHTMLBody)));
 }
 
