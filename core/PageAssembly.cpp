@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/HtmlTree.h"
+
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -175,6 +177,97 @@ std::string Join(const Pieces& pieces, std::vector<TPagePart>* parts) {
   return result;
 }
 
+// --- A page built in the sales page's own frame ------------------------------------------------
+
+// The templates' doctype, for a frame that writes none, and what the program adds to a frame's
+// head: the charset label first, then the title; the pop-up's script goes at the head's end.
+constexpr std::string_view kFrameDoctype =
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n";
+constexpr std::string_view kFrameLabel =
+    "\r\n<meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">";
+constexpr std::string_view kFrameUtf8Label =
+    "\r\n<meta content=\"text/html; charset=UTF-8\" http-equiv=\"content-type\">";
+
+// Where the program's additions go in a frame, as the browser reads it: `headStart` just inside
+// the head (after a written <head>, else before its first element), `headEnd` after its last
+// element (at a written </head>, else before whatever ends it: a <body> tag or the end).
+struct FramePlaces {
+  bool hasDoctype = false;
+  bool hasBodyTag = false;
+  size_t headStart = 0;
+  size_t headEnd = 0;
+};
+
+FramePlaces FindFramePlaces(std::string_view frame) {
+  const THtmlTree tree = ParseHtml(frame);
+  FramePlaces places;
+  places.hasDoctype = tree.hasDoctype;
+  const THtmlNode* body = tree.FirstElement("body");
+  places.hasBodyTag = body != nullptr && body->begin.has_value();
+  const THtmlNode* head = tree.FirstElement("head");
+  const THtmlNode* html = tree.FirstElement("html");
+  std::optional<size_t> first, last;
+  if (head != nullptr) {
+    for (const size_t child : head->children) {
+      const THtmlNode& node = tree.nodes[child];
+      if (!node.begin) continue;
+      if (!first) first = node.begin;
+      last = node.sourceEnd;
+    }
+  }
+  const size_t bodyTag = places.hasBodyTag ? *body->begin : frame.size();
+  if (head != nullptr && head->endTagBegin) {
+    places.headEnd = *head->endTagBegin;
+  } else if (last) {
+    places.headEnd = *last;
+  } else if (head != nullptr && head->startTagEnd) {
+    places.headEnd = *head->startTagEnd;
+  } else if (html != nullptr && html->startTagEnd && *html->startTagEnd <= bodyTag) {
+    places.headEnd = *html->startTagEnd;
+  } else {
+    places.headEnd = bodyTag;
+  }
+  if (head != nullptr && head->startTagEnd) {
+    places.headStart = *head->startTagEnd;
+  } else {
+    places.headStart = first.value_or(places.headEnd);
+  }
+  places.headStart = std::min(places.headStart, places.headEnd);
+  places.headEnd = std::min(places.headEnd, frame.size());
+  places.headStart = std::min(places.headStart, places.headEnd);
+  return places;
+}
+
+// The page in the sales page's frame: its frame as written, with the label and the title at the
+// head's start, `headEnd` (the pop-up's script, or nothing) at the head's end, and `body` after the
+// frame's <body> tag (one of the program's own when the frame writes none).
+void AppendFramed(const TPageInputs& inputs, const Pieces& headEnd, const Pieces& body,
+                  Pieces& out) {
+  static constexpr std::string_view kTitleStart = "\r\n<title>", kTitleEnd = "</title>\r\n";
+  static constexpr std::string_view kBodyTag = "\r\n<body>", kBodyStart = "\r\n\r\n";
+  static constexpr std::string_view kPageEnd = "\r\n\r\n</body>\r\n\r\n</html>";
+  const std::string_view frame = inputs.SalesPageHead;
+  const FramePlaces places = FindFramePlaces(frame);
+  const auto add = [&out](std::string_view text, TPageSource source) {
+    out.push_back({text, source});
+  };
+  if (!places.hasDoctype) add(kFrameDoctype, TPageSource::Template);
+  add(frame.substr(0, places.headStart), TPageSource::SalesPageHead);
+  add(inputs.Encoding == TTextEncoding::Utf8 ? kFrameUtf8Label : kFrameLabel,
+      TPageSource::Template);
+  add(kTitleStart, TPageSource::Template);
+  add(inputs.SalesPageTitle, TPageSource::SalesPageTitle);
+  add(kTitleEnd, TPageSource::Template);
+  add(frame.substr(places.headStart, places.headEnd - places.headStart),
+      TPageSource::SalesPageHead);
+  out.insert(out.end(), headEnd.begin(), headEnd.end());
+  add(frame.substr(places.headEnd), TPageSource::SalesPageHead);
+  if (!places.hasBodyTag) add(kBodyTag, TPageSource::Template);
+  add(kBodyStart, TPageSource::Template);
+  out.insert(out.end(), body.begin(), body.end());
+  add(kPageEnd, TPageSource::Template);
+}
+
 }  // namespace
 
 std::string EscapeDialogText(std::string_view text) {
@@ -222,8 +315,9 @@ std::string UnescapeScriptBlock(std::string_view text) {
 
 TPageInputs InUtf8(TPageInputs inputs) {
   if (inputs.Encoding == TTextEncoding::Utf8) return inputs;
-  for (std::string* text : {&inputs.DialogText, &inputs.SalesPageTitle, &inputs.SalesPageMemo,
-                            &inputs.NewHTMLTitle, &inputs.NewHTMLBody, &inputs.CopyOfStep2Html}) {
+  for (std::string* text :
+       {&inputs.DialogText, &inputs.SalesPageTitle, &inputs.SalesPageHead, &inputs.SalesPageMemo,
+        &inputs.NewHTMLTitle, &inputs.NewHTMLBody, &inputs.CopyOfStep2Html}) {
     *text = Windows1252ToUtf8(*text);
   }
   inputs.Encoding = TTextEncoding::Utf8;
@@ -239,6 +333,10 @@ std::string BuildSamePagePreview(const TPageInputs& inputs, const TemplateSource
   const Pieces title{{inputs.SalesPageTitle, TPageSource::SalesPageTitle}};
   const Pieces body{{inputs.SalesPageMemo, TPageSource::SalesPageMemo}};
   Pieces page;
+  if (!inputs.SalesPageHead.empty()) {
+    AppendFramed(inputs, kNoFill, body, page);
+    return Join(page, nullptr);
+  }
   AppendFilled(radioUp, {{"$$$TITLE$$$", title}, {"$$$BODY$$$", body}, LabelFill(inputs.Encoding)},
                page);
   return Join(page, nullptr);
@@ -288,12 +386,19 @@ TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& t
   }
   const Pieces salesTitle{{inputs.SalesPageTitle, TPageSource::SalesPageTitle}};
   Pieces page;
-  AppendFilled(result,
-               {{"$$$TITLE$$$", salesTitle},
-                {"$$$TOP_JS_PART$$$", script},
-                {"$$$BOTTOM_DIVS_PART$$$", divisions},
-                LabelFill(inputs.Encoding)},
-               page);
+  if (!inputs.SalesPageHead.empty()) {
+    Pieces headEnd{{"\r\n", TPageSource::Template}};
+    headEnd.insert(headEnd.end(), script.begin(), script.end());
+    headEnd.push_back({"\r\n", TPageSource::Template});
+    AppendFramed(inputs, headEnd, divisions, page);
+  } else {
+    AppendFilled(result,
+                 {{"$$$TITLE$$$", salesTitle},
+                  {"$$$TOP_JS_PART$$$", script},
+                  {"$$$BOTTOM_DIVS_PART$$$", divisions},
+                  LabelFill(inputs.Encoding)},
+                 page);
+  }
   TBuiltPage built;
   built.text = Join(page, &built.parts);
   return built;

@@ -14,6 +14,11 @@ namespace valedix {
 struct TPageInputs {
   std::string DialogText;
   std::string SalesPageTitle;
+  // What comes before the sales page's body in its own page: the doctype, the <html> start tag,
+  // the head without its title and charset label, the <body> start tag. The page is built in it,
+  // the program adding only its label, the title and the pop-up's script to the head; empty, the
+  // page is built in the templates' frame.
+  std::string SalesPageHead;
   std::string SalesPageMemo;
   bool NewHTML = false;  // a new page goes behind the pop-up; otherwise the preview does
   std::string NewHTMLTitle;
@@ -35,6 +40,7 @@ enum class TPageSource {
   Template,
   DialogText,
   SalesPageTitle,
+  SalesPageHead,
   SalesPageMemo,
   NewHTMLTitle,
   NewHTMLBody,

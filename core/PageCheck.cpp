@@ -14,6 +14,7 @@ std::string_view BoxName(TPageSource source) {
   switch (source) {
     case TPageSource::DialogText: return "The pop-up message";
     case TPageSource::SalesPageTitle: return "The sales page title";
+    case TPageSource::SalesPageHead: return "The sales page head";
     case TPageSource::SalesPageMemo: return "The sales page body";
     case TPageSource::NewHTMLTitle: return "The new page's title";
     case TPageSource::NewHTMLBody: return "The new page's body";

@@ -57,6 +57,31 @@ bool IsAsciiWhitespace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
 }
 
+bool IsCharsetLabel(const THtmlNode& meta) {
+  if (meta.Attribute("charset") != nullptr) return true;
+  const THtmlAttribute* httpEquiv = meta.Attribute("http-equiv");
+  if (httpEquiv == nullptr || httpEquiv->value.size() != 12) return false;
+  std::string lower = httpEquiv->value;
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+  return lower == "content-type";
+}
+
+// The title element and the charset labels written before `end`, in page order.
+std::vector<TByteRange> WrittenByTheProgram(const THtmlTree& tree, size_t end) {
+  std::vector<TByteRange> written;
+  bool title = false;
+  for (const THtmlNode& node : tree.nodes) {
+    if (node.kind != Kind::Element || node.foreign || !node.begin) continue;
+    if (*node.begin >= end) break;
+    const bool isTitle = node.tag == "title" && !title;
+    if (isTitle || (node.tag == "meta" && IsCharsetLabel(node))) {
+      title = title || isTitle;
+      written.push_back({*node.begin, std::min(node.sourceEnd, end)});
+    }
+  }
+  return written;
+}
+
 }  // namespace
 
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page) {
@@ -75,7 +100,36 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page) {
                                  utf8Page.size());
   }
   parts.body = BodyRange(tree, utf8Page.size());
+  parts.top = {0, parts.body.begin};
+  parts.written = WrittenByTheProgram(tree, parts.top.end);
   return parts;
+}
+
+std::string PageHead(std::string_view utf8Page, const TPageParts& parts) {
+  const std::string_view top = parts.top.Of(utf8Page);
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  std::string head;
+  head.reserve(top.size());
+  size_t from = 0;
+  for (const TByteRange& range : parts.written) {
+    size_t begin = std::max(range.begin - parts.top.begin, from);
+    size_t end = std::max(range.end - parts.top.begin, begin);
+    // A line that holds nothing else goes with it, line break and all.
+    size_t lineStart = begin;
+    while (lineStart > from && isBlank(top[lineStart - 1])) --lineStart;
+    size_t lineEnd = end;
+    while (lineEnd < top.size() && isBlank(top[lineEnd])) ++lineEnd;
+    if ((lineStart == 0 || top[lineStart - 1] == '\n') &&
+        (lineEnd == top.size() || top[lineEnd] == '\n' || top[lineEnd] == '\r')) {
+      begin = lineStart;
+      end = lineEnd + (top.substr(lineEnd).starts_with("\r\n") ? 2 : lineEnd < top.size() ? 1 : 0);
+    }
+    head.append(top.substr(from, begin - from));
+    from = end;
+  }
+  head.append(top.substr(std::min(from, top.size())));
+  if (std::all_of(head.begin(), head.end(), IsAsciiWhitespace)) head.clear();
+  return head;
 }
 
 std::string TitleText(std::string_view titleSource) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace valedix {
 
@@ -27,12 +28,23 @@ struct TPageParts {
   // writes no <body> tag starts its body after the head; one that writes no </body> ends it where
   // the parser closes it (</html> or the end of the page).
   TByteRange body;
+  // What comes before the body's content: the doctype, the <html> start tag, the head and the
+  // <body> start tag, as written.
+  TByteRange top;
+  // What of `top` the program writes itself in a page it makes: the title element and the head's
+  // charset labels, in page order.
+  std::vector<TByteRange> written;
 };
 
 // Finds the title and body of a page given as UTF-8. Returns nothing for text that is not an HTML
 // page: one holding a NUL character (an image, an archive, text in UTF-16 without its byte-order
 // mark), or one in which the parser meets neither a doctype nor a single HTML tag.
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page);
+
+// The top of the page as the page head box takes it: `top` without the stretches in `written`,
+// each with the rest of its line when nothing else stands on it. Empty when the page writes
+// nothing before its body.
+std::string PageHead(std::string_view utf8Page, const TPageParts& parts);
 
 // The title as a browser shows it: ASCII white space stripped at both ends and every run of it
 // inside made one space. Character references stay as written, since the box holds HTML source.

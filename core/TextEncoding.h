@@ -19,19 +19,17 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // C1 controls of the same number, as browsers read them.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
-// The charset that a page's own label names, as it is written there: that of the first
-// <meta charset> or http-equiv Content-Type label in its first 1024 bytes, where browsers look
-// for it before they parse. Nothing when the page has no label.
+// The charset that a page's own label names, as it is written there: the label that the prescan
+// (PrescanCharset, core/PageEncoding.h) finds in its first 1024 bytes, where browsers look for it
+// before they parse. Nothing when the page has no label a browser knows.
 std::optional<std::string> DeclaredCharset(std::string_view page);
 
 // The page with the label that DeclaredCharset finds saying UTF-8 instead: for a copy of the page
 // as text, which the program it goes into will save in an encoding of its own, most often UTF-8.
-// Unchanged when the page has no label, when it names UTF-8 already, or when it is written with
-// character references.
+// Unchanged when the page has no label or when it names UTF-8 already.
 std::string WithUtf8Label(std::string_view page);
 
-// Which of the two encodings a charset label names, by the Encoding standard's labels; nothing
-// for any other.
+// Which of the two encodings a charset label names (EncodingNamed); nothing for any other.
 std::optional<TTextEncoding> EncodingOfLabel(std::string_view label);
 
 }  // namespace valedix

@@ -5,9 +5,10 @@
 
 namespace valedix {
 
-// A page file's title and body as the wizard's boxes take them.
+// A page file's title, head and body as the wizard's boxes take them.
 struct TPageFile {
   QString title;
+  QString head;  // what comes before the body (PageHead, core/PageParts.h)
   QString body;
 };
 
@@ -19,10 +20,9 @@ constexpr qint64 kMostPageFileBytes = qint64(256) << 20;
 // with a message that names the file and the reason.
 TPageFile ReadPageFile(const QString& path);
 
-// A page's bytes as text, decoded the way a browser decodes a file it opens from disk: by its
-// byte-order mark, else by the <meta charset> or http-equiv label in its first 1024 bytes, else as
-// UTF-8 when all of it is valid UTF-8, else as Windows-1252. An encoding this system's Qt cannot
-// decode throws valedix::Error.
+// A page's bytes as text, decoded the way a browser decodes a file it opens from disk
+// (SniffPageEncoding, core/PageEncoding.h). An encoding this system's Qt cannot decode throws
+// valedix::Error.
 QString DecodePage(QByteArrayView bytes);
 
 }  // namespace valedix

@@ -446,3 +446,90 @@ TEST(PageAssembly, MatchesSearchingAssemblyWhenNoInputHoldsATokenMark) {
 
 }  // namespace
 }  // namespace valedix
+
+namespace valedix {
+namespace {
+
+// The text between `from` and `to` in a page.
+std::string Between(const std::string& page, std::string_view from, std::string_view to) {
+  const size_t begin = page.find(from) + from.size();
+  return page.substr(begin, page.find(to, begin) - begin);
+}
+
+// A page built in the sales page's frame is the templates' script and divisions in that frame, the
+// label and the title at the head's start and the script at its end; the frame's own text stays
+// as written, and a doctype or <body> tag it lacks comes from the templates.
+TEST(PageAssembly, PageIsBuiltInTheSalesPageFrame) {
+  const std::string doctype =
+      "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n";
+  const struct {
+    const char* name;
+    std::string frame;
+    // The frame cut where the program adds to it: before the label, the rest of the head, and
+    // what follows the head.
+    std::string start, head, end;
+  } cases[] = {
+      {"a whole frame",
+       "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n<meta name=\"viewport\" "
+       "content=\"width=device-width\">\r\n<style>body { color: red }</style>\r\n</head>\r\n"
+       "<body class=\"landing\">",
+       "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>",
+       "\r\n<meta name=\"viewport\" content=\"width=device-width\">\r\n<style>body { color: red "
+       "}</style>\r\n",
+       "</head>\r\n<body class=\"landing\">"},
+      {"the head's elements alone", "<link rel=\"stylesheet\" href=\"offer.css\">", "",
+       "<link rel=\"stylesheet\" href=\"offer.css\">", ""},
+      {"no head", "<!DOCTYPE html><html lang=ar dir=rtl><body class=x>",
+       "<!DOCTYPE html><html lang=ar dir=rtl>", "", "<body class=x>"},
+      {"a head left open", "<!DOCTYPE html><head><style>p {}</style><body>",
+       "<!DOCTYPE html><head>", "<style>p {}</style>", "<body>"},
+  };
+  for (const bool newPage : {false, true}) {
+    TPageInputs inputs = test::SamePageInputs("Wait!", "Offer", "<p>Buy</p>");
+    inputs.NewHTML = newPage;
+    inputs.NewHTMLBody = "<p>Half price</p>";
+    const std::string unframed = BuildPage(inputs);
+    const std::string script = Between(unframed, "</title>\r\n\r\n", "\r\n\r\n<body>");
+    const std::string divisions = Between(unframed, "<body>\r\n\r\n", "\r\n\r\n</body>");
+    for (const auto& c : cases) {
+      inputs.SalesPageHead = c.frame;
+      const bool hasDoctype = c.frame.starts_with("<!DOCTYPE");
+      const bool hasBody = c.frame.find("<body") != std::string::npos;
+      const std::string title =
+          "\r\n<meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">"
+          "\r\n<title>Offer</title>\r\n";
+      EXPECT_EQ(BuildPage(inputs), (hasDoctype ? "" : doctype) + c.start + title + c.head + "\r\n" +
+                                       script + "\r\n" + c.end + (hasBody ? "" : "\r\n<body>") +
+                                       "\r\n\r\n" + divisions + "\r\n\r\n</body>\r\n\r\n</html>")
+          << c.name;
+      EXPECT_EQ(BuildSamePagePreview(inputs),
+                (hasDoctype ? "" : doctype) + c.start + title + c.head + c.end +
+                    (hasBody ? "" : "\r\n<body>") +
+                    "\r\n\r\n<p>Buy</p>\r\n\r\n</body>\r\n\r\n</html>")
+          << c.name;
+    }
+  }
+}
+
+// In a UTF-8 page the label the program puts first says so, and the frame is a part of its own.
+TEST(PageAssembly, FramedPageNamesItsEncodingAndItsParts) {
+  TPageInputs inputs;
+  inputs.Encoding = TTextEncoding::Utf8;
+  inputs.SalesPageTitle = "\xD0\xA6\xD0\xB5\xD0\xBD\xD0\xB0";
+  inputs.SalesPageHead = "<!DOCTYPE html><html lang=ru><head><style>p {}</style></head><body>";
+  inputs.SalesPageMemo = "<p>x</p>";
+  const TBuiltPage page = BuildPageWithParts(inputs, LoadTemplate);
+  EXPECT_TRUE(
+      page.text.starts_with("<!DOCTYPE html><html lang=ru><head>\r\n<meta content=\"text/"
+                            "html; charset=UTF-8\" http-equiv=\"content-type\">"));
+  std::string head;
+  for (const TPagePart& part : page.parts) {
+    if (part.source == TPageSource::SalesPageHead) {
+      head += page.text.substr(part.begin, part.end - part.begin);
+    }
+  }
+  EXPECT_EQ(head, inputs.SalesPageHead);
+}
+
+}  // namespace
+}  // namespace valedix

@@ -190,3 +190,37 @@ TEST(PageCheck, EditedPageInUtf8KeepsItsPartsInPlace) {
 
 }  // namespace
 }  // namespace valedix
+
+namespace valedix {
+namespace {
+
+// The sales page's head is checked as its body is, and named when it is the cause.
+TEST(PageCheck, ChecksTheSalesPageHead) {
+  const struct {
+    std::string head;
+    const char* warning;  // null: the page is sound
+  } cases[] = {
+      {"<!DOCTYPE html>\r\n<html lang=de>\r\n<head>\r\n<style>p { color: red }</style>\r\n"
+       "<script src=\"shop.js\"></script>\r\n</head>\r\n<body class=landing>",
+       nullptr},
+      {"<head><style>p { color: red }", "leaves a <style> element open"},
+      {"<head><script>var shop = 1;", "leaves a <script> element open"},
+      {"<head><!-- old styles", "leaves a comment (<!--) open"},
+      {"<head><title>Offer", "leaves a <title> element open"},
+      {"<head></head><body onbeforeunload=\"return null\">",
+       "gives the page an onbeforeunload of its own"},
+  };
+  for (const auto& c : cases) {
+    TPageInputs inputs = test::SamePageInputs("Wait!", "Offer", "<p>Buy</p>");
+    inputs.SalesPageHead = c.head;
+    const std::optional<std::string> warning = CheckPage(BuildPageWithParts(inputs, LoadTemplate));
+    if (c.warning == nullptr) {
+      EXPECT_EQ(warning, std::nullopt) << c.head;
+    } else {
+      EXPECT_EQ(warning, Broken("The sales page head", c.warning)) << c.head;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace valedix

@@ -69,3 +69,45 @@ TEST(PageParts, TextThatIsNoHtmlPageIsRefused) {
 
 }  // namespace
 }  // namespace valedix
+
+namespace valedix {
+namespace {
+
+// The page head box gets what comes before the body, less the title and the charset labels that
+// the program writes itself; a line left empty by them goes too.
+TEST(PageParts, PageHeadByTable) {
+  const struct {
+    const char* what;
+    std::string page;
+    std::string head;
+  } cases[] = {
+      {"a whole head",
+       "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n  <meta charset=\"utf-8\">\r\n"
+       "  <title>Angebot</title>\r\n  <meta name=\"viewport\" content=\"width=device-width\">\r\n"
+       "  <link rel=\"stylesheet\" href=\"a.css\">\r\n</head>\r\n<body class=\"landing\">\r\n<p>x"
+       "</p></body></html>",
+       "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n  <meta name=\"viewport\" "
+       "content=\"width=device-width\">\r\n  <link rel=\"stylesheet\" href=\"a.css\">\r\n"
+       "</head>\r\n<body class=\"landing\">"},
+      {"on one line",
+       "<head><META HTTP-EQUIV=Content-Type CONTENT=\"text/html; charset=windows-1252\"><title>T"
+       "</title><style>p{}</style></head><body>x</body>",
+       "<head><style>p{}</style></head><body>"},
+      {"a head of nothing but a title", "<html><head><title>T</title></head><body>x",
+       "<html><head></head><body>"},
+      {"a title and a label in the body stay there",
+       "<body><title>Late</title><meta charset=utf-8>", "<body>"},
+      {"no body tag", "<html><head><base href=\"https://example.com/\"></head>\r\n<p>x",
+       "<html><head><base href=\"https://example.com/\"></head>"},
+      {"a fragment has none", "  <p>only</p>", ""},
+      {"nor does a page of a title alone", "<title>T</title>\n<p>x</p>", ""},
+  };
+  for (const auto& c : cases) {
+    const std::optional<TPageParts> parts = FindPageParts(c.page);
+    ASSERT_TRUE(parts) << c.what;
+    EXPECT_EQ(PageHead(c.page, *parts), c.head) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace valedix
