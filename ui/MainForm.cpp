@@ -185,7 +185,7 @@ Ui::TStep2& TMainForm::Step2() {
     m_step2 = std::make_unique<Ui::TStep2>();
     Ui::TStep2& step = *m_step2;
     step.setupUi(ui->Panel2);
-    PrepareStep(2, {step.OpenSalesPageButton, step.SalesPageTitle});
+    PrepareStep(2, {step.OpenSalesPageButton, step.SalesPageTitle, step.SalesPageHead});
     Bind(step.OpenSalesPageButton, &QPushButton::clicked, &TMainForm::OpenSalesPageFile);
   }
   return *m_step2;
@@ -288,6 +288,7 @@ TPageInputs TMainForm::ReadInputs() const {
   inputs.Encoding = ReadTogether(
       {{BoxText(*ui->DialogText), &inputs.DialogText},
        {m_step2 ? BoxText(*m_step2->SalesPageTitle) : QString(), &inputs.SalesPageTitle},
+       {m_step2 ? BoxText(*m_step2->SalesPageHead) : QString(), &inputs.SalesPageHead},
        {m_step3 ? BoxText(*m_step3->SalesPageMemo) : QString(), &inputs.SalesPageMemo},
        {m_step4 ? BoxText(*m_step4->NewHTMLTitle) : QString(), &inputs.NewHTMLTitle},
        {m_step4 ? BoxText(*m_step4->NewHTMLBody) : QString(), &inputs.NewHTMLBody}});
@@ -405,6 +406,7 @@ bool TMainForm::OnlyATitleNeedsUtf8() const {
   const bool titlesFit = (!m_step2 || fits(BoxText(*m_step2->SalesPageTitle))) &&
                          (!m_step4 || fits(BoxText(*m_step4->NewHTMLTitle)));
   return !titlesFit && fits(BoxText(*ui->DialogText)) &&
+         (!m_step2 || fits(BoxText(*m_step2->SalesPageHead))) &&
          (!m_step3 || fits(BoxText(*m_step3->SalesPageMemo))) &&
          (!m_step4 || fits(BoxText(*m_step4->NewHTMLBody)));
 }
@@ -517,18 +519,22 @@ QFileDialog& TMainForm::OpenPageDialog() {
 }
 
 void TMainForm::OpenSalesPageFile() {
-  OpenPageFileInto(*Step2().SalesPageTitle, *Step3().SalesPageMemo);
+  OpenPageFileInto(*Step2().SalesPageTitle, Step2().SalesPageHead, *Step3().SalesPageMemo);
 }
 
-void TMainForm::OpenNewPageFile() { OpenPageFileInto(*Step4().NewHTMLTitle, *Step4().NewHTMLBody); }
+void TMainForm::OpenNewPageFile() {
+  // The page behind the pop-up is shown in the sales page's frame: its own head has no box.
+  OpenPageFileInto(*Step4().NewHTMLTitle, nullptr, *Step4().NewHTMLBody);
+}
 
-void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo& bodyBox) {
+void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo* headBox, TMemo& bodyBox) {
   QFileDialog& dialog = OpenPageDialog();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const TBusyCursor busy;
   // Read whole before either box changes, so that a bad file changes neither.
   const TPageFile page = ReadPageFile(dialog.selectedFiles().first());
   if (titleBox.text() != page.title) titleBox.setText(page.title);
+  if (headBox && headBox->Text() != AsHeld(page.head)) headBox->SetPlainText(page.head);
   if (bodyBox.Text() != AsHeld(page.body)) bodyBox.SetPlainText(page.body);
 }
 

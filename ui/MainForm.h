@@ -118,7 +118,7 @@ class TMainForm : public QWidget {
   void OpenNewPageFile();
   // Asks for a page file and puts its title and body into the two boxes; a cancel or a file that
   // cannot be taken leaves both as they were.
-  void OpenPageFileInto(QLineEdit& titleBox, TMemo& bodyBox);
+  void OpenPageFileInto(QLineEdit& titleBox, TMemo* headBox, TMemo& bodyBox);
   void ClearSalesPage();
   void PasteSalesPage();
   void OpenUpgradePage();

@@ -35,6 +35,8 @@ struct MainFormControls {
   TStepPanel* Panel2 = Find<TStepPanel>(window, "Panel2");
   QLabel* Label8 = Find<QLabel>(window, "Label8");
   QLineEdit* SalesPageTitle = Find<QLineEdit>(window, "SalesPageTitle");
+  QLabel* Label10 = Find<QLabel>(window, "Label10");
+  TMemo* SalesPageHead = Find<TMemo>(window, "SalesPageHead");
   QPushButton* OpenSalesPageButton = Find<QPushButton>(window, "OpenSalesPageButton");
   TStepPanel* Panel1 = Find<TStepPanel>(window, "Panel1");
   QLabel* Label2 = Find<QLabel>(window, "Label2");

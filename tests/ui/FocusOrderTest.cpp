@@ -22,8 +22,8 @@ class FocusOrderTest : public test::MainWindowTestBase {
     QTest::newRow("step 1") << 1 << false
                             << QStringList{"DialogText", "InPageMessage", "NextButton"} + around;
     QTest::newRow("step 2") << 2 << false
-                            << QStringList{"OpenSalesPageButton", "SalesPageTitle", "BackButton",
-                                           "NextButton"} +
+                            << QStringList{"OpenSalesPageButton", "SalesPageTitle", "SalesPageHead",
+                                           "BackButton", "NextButton"} +
                                    around;
     QTest::newRow("step 3") << 3 << false
                             << QStringList{"Button3", "Button4", "SalesPageMemo", "BackButton",

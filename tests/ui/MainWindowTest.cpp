@@ -104,6 +104,10 @@ class MainWindowTest : public test::MainWindowTestBase {
         "</title> tags here:");
     row("SalesPageTitle", "Panel2", {104, 192, 481, 22});
     row("OpenSalesPageButton", "Panel2", {488, 146, 97, 25}, "Open page file...");
+    row("Label10", "Panel2", {104, 232, 489, 28},
+        "Optional: paste everything before the body of your sales page here, from <!DOCTYPE> to "
+        "the <body> tag, so that the page keeps its styles and settings:");
+    row("SalesPageHead", "Panel2", {104, 264, 481, 105});
     row("Label2", "Panel1", {128, 104, 409, 28},
         "Enter the text here that you wish to show in the initial popup box. This is text only so "
         "there is no formatting except line brakes");
@@ -219,6 +223,9 @@ class MainWindowTest : public test::MainWindowTestBase {
     test::TypeText(ui->DialogText, typed);
     ClickNext();
     test::TypeText(ui->SalesPageTitle, QString::fromUtf8("My Offer \u2014 today"));
+    QTest::keyClicks(ui->SalesPageHead, "<!DOCTYPE html>");
+    QTest::keyClick(ui->SalesPageHead, Qt::Key_Return);
+    QTest::keyClicks(ui->SalesPageHead, "<html lang=fr><body class=x>");
     ClickNext();
     QTest::keyClicks(ui->SalesPageMemo, "<p>Buy</p>");
     QTest::keyClick(ui->SalesPageMemo, Qt::Key_Return);
@@ -232,6 +239,7 @@ class MainWindowTest : public test::MainWindowTestBase {
         "5 \x93now\x94";
     if (utf8) expected.DialogText += " ";
     expected.SalesPageTitle = "My Offer \x97 today";
+    expected.SalesPageHead = "<!DOCTYPE html>\r\n<html lang=fr><body class=x>";
     expected.SalesPageMemo = "<p>Buy</p>\r\n<p>Now</p>";
     if (utf8) {
       expected = InUtf8(expected);

@@ -232,6 +232,7 @@ class PageFileTest : public test::MainWindowTestBase {
     init();
     GoToStep(2);
     test::TypeText(ui->SalesPageTitle, QString::fromUtf8("My \u201cOffer\u201d"));
+    QTest::keyClicks(ui->SalesPageHead, "<html><head></head><body>");
     GoToStep(3);
     QGuiApplication::clipboard()->setText(
         QString::fromUtf8("\r\n<h1>Offer \u2013 today</h1>\r\n"
@@ -239,6 +240,33 @@ class PageFileTest : public test::MainWindowTestBase {
     QTest::mouseClick(ui->Button4, Qt::LeftButton);  // Paste from Clipboard
     GoToStep(5);
     QCOMPARE(ui->UnitedOutput->toPlainText(), opened);
+  }
+
+  // The page's doctype, attributes and head come with it, less the title and label the program
+  // writes itself, and the finished page is built in them.
+  void OpenedPageKeepsItsFrame() {
+    const QString path =
+        Write("angebot.htm",
+              "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+              "<title>Angebot</title>\r\n<link rel=\"stylesheet\" href=\"a.css\">\r\n</head>\r\n"
+              "<body class=\"landing\">\r\n<p>Kaufen</p>\r\n</body>\r\n</html>\r\n");
+    GoToStep(2);
+    QCOMPARE(Open(ui->OpenSalesPageButton, path), QString());
+    const QString head =
+        "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n<link rel=\"stylesheet\" "
+        "href=\"a.css\">\r\n</head>\r\n<body class=\"landing\">";
+    QCOMPARE(Lines(ui->SalesPageHead), head);
+    GoToStep(5);
+
+    TPageInputs inputs;
+    inputs.SalesPageTitle = "Angebot";
+    inputs.SalesPageHead = head.toStdString();
+    inputs.SalesPageMemo = "\r\n<p>Kaufen</p>\r\n";
+    QCOMPARE(ReadBox(*ui->UnitedOutput), BuildPage(inputs));
+    QVERIFY(ui->UnitedOutput->toPlainText().startsWith(
+        "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta content=\"text/html; "
+        "charset=ISO-8859-1\""));
+    QVERIFY(!ui->PageWarning->isVisible());
   }
 
   void PreviewIsTheSavedPageOpenedInTheBrowser() {
