@@ -179,12 +179,7 @@ std::string Join(const Pieces& pieces, std::vector<TPagePart>* parts) {
 
 // --- A page built in the sales page's own frame ------------------------------------------------
 
-// The templates' doctype, for a frame that writes none, and what the program adds to a frame's
-// head: the charset label first, then the title; the pop-up's script goes at the head's end.
-constexpr std::string_view kFrameDoctype =
-    "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n";
-constexpr std::string_view kFrameLabel =
-    "\r\n<meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">";
+// The label of a UTF-8 page built in a frame.
 constexpr std::string_view kFrameUtf8Label =
     "\r\n<meta content=\"text/html; charset=UTF-8\" http-equiv=\"content-type\">";
 
@@ -243,32 +238,41 @@ FramePlaces FindFramePlaces(std::string_view frame) {
 // frame's <body> tag (one of the program's own when the frame writes none).
 void AppendFramed(const TPageInputs& inputs, const Pieces& headEnd, const Pieces& body,
                   Pieces& out) {
-  static constexpr std::string_view kTitleStart = "\r\n<title>", kTitleEnd = "</title>\r\n";
-  static constexpr std::string_view kBodyTag = "\r\n<body>", kBodyStart = "\r\n\r\n";
-  static constexpr std::string_view kPageEnd = "\r\n\r\n</body>\r\n\r\n</html>";
   const std::string_view frame = inputs.SalesPageHead;
   const FramePlaces places = FindFramePlaces(frame);
   const auto add = [&out](std::string_view text, TPageSource source) {
     out.push_back({text, source});
   };
-  if (!places.hasDoctype) add(kFrameDoctype, TPageSource::Template);
+  const TFrameTexts& texts = kFrameTexts;
+  if (!places.hasDoctype) add(texts.doctype, TPageSource::Template);
   add(frame.substr(0, places.headStart), TPageSource::SalesPageHead);
-  add(inputs.Encoding == TTextEncoding::Utf8 ? kFrameUtf8Label : kFrameLabel,
+  add(inputs.Encoding == TTextEncoding::Utf8 ? kFrameUtf8Label : texts.label,
       TPageSource::Template);
-  add(kTitleStart, TPageSource::Template);
+  add(texts.titleStart, TPageSource::Template);
   add(inputs.SalesPageTitle, TPageSource::SalesPageTitle);
-  add(kTitleEnd, TPageSource::Template);
+  add(texts.titleEnd, TPageSource::Template);
   add(frame.substr(places.headStart, places.headEnd - places.headStart),
       TPageSource::SalesPageHead);
   out.insert(out.end(), headEnd.begin(), headEnd.end());
   add(frame.substr(places.headEnd), TPageSource::SalesPageHead);
-  if (!places.hasBodyTag) add(kBodyTag, TPageSource::Template);
-  add(kBodyStart, TPageSource::Template);
+  if (!places.hasBodyTag) add(texts.bodyTag, TPageSource::Template);
+  add(texts.bodyStart, TPageSource::Template);
   out.insert(out.end(), body.begin(), body.end());
-  add(kPageEnd, TPageSource::Template);
+  add(texts.pageEnd, TPageSource::Template);
 }
 
 }  // namespace
+
+const TFrameTexts kFrameTexts{
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n",
+    "\r\n<meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">",
+    "\r\n<title>",
+    "</title>\r\n",
+    "\r\n",
+    "\r\n<body>",
+    "\r\n\r\n",
+    "\r\n\r\n</body>\r\n\r\n</html>",
+};
 
 std::string EscapeDialogText(std::string_view text) {
   std::string result;
@@ -387,9 +391,9 @@ TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& t
   const Pieces salesTitle{{inputs.SalesPageTitle, TPageSource::SalesPageTitle}};
   Pieces page;
   if (!inputs.SalesPageHead.empty()) {
-    Pieces headEnd{{"\r\n", TPageSource::Template}};
+    Pieces headEnd{{kFrameTexts.aroundScript, TPageSource::Template}};
     headEnd.insert(headEnd.end(), script.begin(), script.end());
-    headEnd.push_back({"\r\n", TPageSource::Template});
+    headEnd.push_back({kFrameTexts.aroundScript, TPageSource::Template});
     AppendFramed(inputs, headEnd, divisions, page);
   } else {
     AppendFilled(result,

@@ -59,6 +59,15 @@ struct TBuiltPage {
   std::vector<TPagePart> parts;
 };
 
+// What the program writes into the sales page's own frame (SalesPageHead): the templates' doctype
+// for a frame that writes none, the charset label (the templates' own) and the title's tags at
+// the head's start, a line break either side of the pop-up's script at the head's end, a <body>
+// tag for a frame that writes none, then what comes before the body's content and the page's end.
+struct TFrameTexts {
+  std::string_view doctype, label, titleStart, titleEnd, aroundScript, bodyTag, bodyStart, pageEnd;
+};
+extern const TFrameTexts kFrameTexts;
+
 // The step-4 preview: the sales page as a document of its own.
 std::string BuildSamePagePreview(const TPageInputs& inputs);
 std::string BuildSamePagePreview(const TPageInputs& inputs, const TemplateSource& templates);

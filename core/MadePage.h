@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/PageAssembly.h"
+
+namespace valedix {
+
+// A page that Valedix made, read back into the inputs it was made from.
+struct TMadePage {
+  // Every box's text, in UTF-8 with CR LF between lines, as the boxes held it; CopyOfStep2Html is
+  // left empty, since the page does not hold it.
+  TPageInputs inputs;
+  // What of the page could not be read back, in words ("the pop-up message"), where it was
+  // changed by hand past recognising; empty when all of it was.
+  std::vector<std::string> unread;
+};
+
+// Recognises a page that this program made, by its structure (the leave script with
+// PreventExitPop and ExitPop, MainBody and ExitDive), whether in this version's form or in the
+// earlier one, in which ExitDive held a whole copy of the page behind. A page with text changed
+// by hand inside the parts the boxes filled comes back with the change; one whose structure was
+// changed comes back as far as the page's tree still shows each part. Nothing for any other page.
+// The page is given in UTF-8, decoded as a browser decodes it.
+std::optional<TMadePage> ReadMadePage(std::string_view utf8Page);
+
+// The message as it was typed, from the script string that EscapeDialogText made of it.
+std::string UnescapeDialogText(std::string_view escaped);
+
+}  // namespace valedix
