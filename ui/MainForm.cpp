@@ -338,6 +338,8 @@ void TMainForm::ShowWizardState() {
     if (panels[n - 1]->isHidden() == (n == state.Step)) panels[n - 1]->setVisible(n == state.Step);
   }
   ui->NextButton->setText(QString::fromLatin1(state.NextCaption.data(), state.NextCaption.size()));
+  // What an opened page brought back is said on step 1, until the user goes on.
+  if (state.Step != 1 && !ui->MadePageNote->isHidden()) ui->MadePageNote->hide();
 
   // A box is set only with a text it does not hold yet, so that its caret, selection and scroll
   // position stay; the finished page also replaces whatever the user edited in it since. A box
@@ -533,9 +535,53 @@ void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo* headBox, TMemo& bod
   const TBusyCursor busy;
   // Read whole before either box changes, so that a bad file changes neither.
   const TPageFile page = ReadPageFile(dialog.selectedFiles().first());
+  if (page.made) {
+    BringBackMadePage(*page.made);
+    return;
+  }
   if (titleBox.text() != page.title) titleBox.setText(page.title);
   if (headBox && headBox->Text() != AsHeld(page.head)) headBox->SetPlainText(page.head);
   if (bodyBox.Text() != AsHeld(page.body)) bodyBox.SetPlainText(page.body);
+}
+
+void TMainForm::BringBackMadePage(const TMadePage& made) {
+  const TPageInputs& inputs = made.inputs;
+  const auto text = [](const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+  };
+  const auto fill = [&](TMemo& box, const std::string& utf8) {
+    const QString held = text(utf8);
+    if (box.Text() != AsHeld(held)) box.SetPlainText(held);
+  };
+  const auto fillLine = [&](QLineEdit& box, const std::string& utf8) {
+    if (box.text() != text(utf8)) box.setText(text(utf8));
+  };
+  fill(*ui->DialogText, inputs.DialogText);
+  ui->InPageMessage->setChecked(inputs.InPageMessage);
+  fillLine(*Step2().SalesPageTitle, inputs.SalesPageTitle);
+  fill(*Step2().SalesPageHead, inputs.SalesPageHead);
+  fill(*Step3().SalesPageMemo, inputs.SalesPageMemo);
+  fillLine(*Step4().NewHTMLTitle, inputs.NewHTMLTitle);
+  fill(*Step4().NewHTMLBody, inputs.NewHTMLBody);
+
+  QString note = "This page was made with Valedix: its message, its sales page";
+  note +=
+      inputs.NewHTML ? " and the new page behind the pop-up" : " (the same page behind the pop-up)";
+  note += " are back in their boxes.";
+  if (!made.unread.empty()) {
+    QString unread;
+    for (size_t i = 0; i < made.unread.size(); ++i) {
+      if (i > 0) unread += i + 1 == made.unread.size() ? " and " : ", ";
+      unread += text(made.unread[i]);
+    }
+    note += " It was changed by hand, and " + unread + " could not be read back.";
+  }
+  ui->MadePageNote->setText(note);
+  RunWizardOperation([this, newPage = inputs.NewHTML](const TWizard::TReadInputs& read) {
+    m_wizard.ChooseNewPage(newPage, read);
+    m_wizard.ShowStep(1, read);
+  });
+  ui->MadePageNote->setVisible(m_wizard.State().Step == 1);
 }
 
 void TMainForm::ClearSalesPage() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/MadePage.h"
 #include "core/Wizard.h"
 #include "ui/PageCheckThread.h"
 #include "ui/PanelSkin.h"
@@ -116,9 +117,13 @@ class TMainForm : public QWidget {
   std::string FinishedPageBytes() const;
   void OpenSalesPageFile();
   void OpenNewPageFile();
-  // Asks for a page file and puts its title and body into the two boxes; a cancel or a file that
-  // cannot be taken leaves both as they were.
+  // Asks for a page file and puts its title, head (when there is a box for it) and body into the
+  // boxes, or every input of a page that Valedix made into theirs; a cancel or a file that cannot
+  // be taken leaves every box as it was.
   void OpenPageFileInto(QLineEdit& titleBox, TMemo* headBox, TMemo& bodyBox);
+  // Puts every input of a page that Valedix made back into its box and its step-4 choice, and
+  // shows step 1 with a line saying what came back.
+  void BringBackMadePage(const TMadePage& made);
   void ClearSalesPage();
   void PasteSalesPage();
   void OpenUpgradePage();

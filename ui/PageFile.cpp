@@ -77,10 +77,11 @@ TPageFile ReadPageFile(const QString& path) {
   }
   const QByteArray utf8 = text.toUtf8();
   const std::string_view page(utf8.data(), size_t(utf8.size()));
+  TPageFile pageFile;
+  if ((pageFile.made = ReadMadePage(page))) return pageFile;
   const std::optional<TPageParts> parts = FindPageParts(page);
   if (!parts) throw Error("The file " + Quoted(path) + " is not an HTML page");
 
-  TPageFile pageFile;
   const std::string title = TitleText(parts->title.Of(page));
   pageFile.title = FromUtf8(title);
   pageFile.head = FromUtf8(PageHead(page, *parts));

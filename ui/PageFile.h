@@ -2,20 +2,26 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
+
+#include "core/MadePage.h"
 
 namespace valedix {
 
-// A page file's title, head and body as the wizard's boxes take them.
+// A page file's title, head and body as the wizard's boxes take them; for a page that Valedix
+// made, every input it was made from instead.
 struct TPageFile {
   QString title;
   QString head;  // what comes before the body (PageHead, core/PageParts.h)
   QString body;
+  std::optional<TMadePage> made;
 };
 
 // The most a page file may hold; a sales page is a few hundred kilobytes.
 constexpr qint64 kMostPageFileBytes = qint64(256) << 20;
 
-// Reads the page file at `path` and takes its title and body out of it. A file that cannot be
+// Reads the page file at `path` and takes its title, head and body out of it, or, from a page
+// that Valedix made, its inputs (ReadMadePage, core/MadePage.h). A file that cannot be
 // read, is empty, is larger than kMostPageFileBytes or is not an HTML page throws valedix::Error
 // with a message that names the file and the reason.
 TPageFile ReadPageFile(const QString& path);

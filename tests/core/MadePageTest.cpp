@@ -4,6 +4,7 @@
 
 #include "core/MadePage.h"
 #include "core/TextReplace.h"
+#include "tests/EarlierPage.h"
 
 namespace valedix {
 namespace {
@@ -84,27 +85,6 @@ TEST(MadePage, EveryInputComesBackByTable) {
 // A page of the earlier form: the page behind stood whole in ExitDive, a copy of the sales page
 // when it stayed behind.
 TEST(MadePage, EarlierPagesComeBack) {
-  const auto earlier = [](const TPageInputs& inputs, bool inPage) {
-    std::string behind = inputs.NewHTML
-                             ? ReplaceFirst(ReplaceFirst(LoadTemplate("STEP4_GEN_RADIOLOW_EARLIER"),
-                                                         "$$$TITLE$$$", inputs.NewHTMLTitle),
-                                            "$$$BODY$$$", inputs.NewHTMLBody)
-                             : BuildSamePagePreview(inputs);
-    std::string divisions =
-        ReplaceFirst(ReplaceFirst(LoadTemplate("SECONDARY_HTML_EARLIER"),
-                                  "$$$Step_2_SALES_PAGE_CODE$$$", inputs.SalesPageMemo),
-                     "$$$SECONDARY_PAGE$$$", behind);
-    if (inPage) {
-      divisions += ReplaceFirst(LoadTemplate("INPAGE_MESSAGE"), "$$$DIALOG_TEXT$$$",
-                                EscapeDialogText(inputs.DialogText));
-    }
-    std::string page = LoadTemplate("RESULT_TEMPLATE");
-    page = ReplaceFirst(page, "$$$TITLE$$$", inputs.SalesPageTitle);
-    page = ReplaceFirst(page, "$$$TOP_JS_PART$$$",
-                        ReplaceFirst(LoadTemplate("JSCODE_EARLIER"), "$$$DIALOG_TEXT$$$",
-                                     EscapeDialogText(inputs.DialogText)));
-    return ReplaceFirst(page, "$$$BOTTOM_DIVS_PART$$$", divisions);
-  };
   for (const bool newPage : {false, true}) {
     TPageInputs inputs;
     inputs.DialogText = "Wait!\r\nOne \"more\" thing";
@@ -116,7 +96,7 @@ TEST(MadePage, EarlierPagesComeBack) {
       inputs.NewHTMLBody = "<p>Half price</p>";
     }
     inputs.InPageMessage = newPage;
-    const std::optional<TMadePage> made = ReadMadePage(earlier(inputs, newPage));
+    const std::optional<TMadePage> made = ReadMadePage(test::EarlierPage(inputs));
     ASSERT_TRUE(made) << newPage;
     ExpectSameInputs(made->inputs, Expected(inputs), newPage ? "new page" : "same page");
     EXPECT_TRUE(made->unread.empty());

@@ -62,6 +62,7 @@ struct MainFormControls {
   QPushButton* Button2 = Find<QPushButton>(window, "Button2");
   TMemo* UnitedOutput = Find<TMemo>(window, "UnitedOutput");
   QLabel* PageWarning = Find<QLabel>(window, "PageWarning");
+  QLabel* MadePageNote = Find<QLabel>(window, "MadePageNote");
   QPushButton* Button5 = Find<QPushButton>(window, "Button5");
   QPushButton* PreviewButton = Find<QPushButton>(window, "PreviewButton");
   QPushButton* BackButton = Find<QPushButton>(window, "BackButton");

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "core/TextReplace.h"
+#include "tests/EarlierPage.h"
 #include "tests/ui/TestFiles.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BoxText.h"
@@ -267,6 +269,99 @@ class PageFileTest : public test::MainWindowTestBase {
         "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta content=\"text/html; "
         "charset=ISO-8859-1\""));
     QVERIFY(!ui->PageWarning->isVisible());
+  }
+
+  // A page that Valedix made brings back every input, on step 1, and makes the same page again.
+  void MadePagesComeBackByTable_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fromStep4");
+    QTest::addColumn<bool>("sameBytes");     // step 5 gives the page's bytes back
+    QTest::addColumn<QStringList>("boxes");  // message, title, head, body, new title, new body
+    QTest::addColumn<bool>("newPage");
+    QTest::addColumn<bool>("inPage");
+    QTest::addColumn<QString>("note");
+
+    TPageInputs same;
+    same.DialogText = "Wait!\r\n\"Half\" price </script>";
+    same.SalesPageTitle = "Offer \x96 today";
+    same.SalesPageMemo = "<p>Buy \x80 5</p>";
+    TPageInputs other = same;
+    other.NewHTML = true;
+    other.NewHTMLTitle = "Stay";
+    other.NewHTMLBody = "<p>Half price</p>";
+    other.InPageMessage = true;
+    TPageInputs framed = InUtf8(same);
+    framed.SalesPageHead = "<!DOCTYPE html>\r\n<html lang=\"ru\">\r\n<body class=\"x\">";
+    framed.SalesPageTitle = "\xD0\xA6\xD0\xB5\xD0\xBD\xD0\xB0";
+    const QString message = "Wait!\n\"Half\" price </script>";
+    const QString title = QString::fromUtf8("Offer \u2013 today");
+    const QString body = QString::fromUtf8("<p>Buy \u20ac 5</p>");
+    const QString found = "This page was made with Valedix: its message, its sales page";
+    const QString sameNote = found + " (the same page behind the pop-up) are back in their boxes.";
+    const QString newNote = found + " and the new page behind the pop-up are back in their boxes.";
+    const auto bytes = [](const std::string& page) { return QByteArray::fromStdString(page); };
+
+    QTest::newRow("same page, Windows-1252")
+        << bytes(BuildPage(same)) << false << true << QStringList{message, title, "", body, "", ""}
+        << false << false << sameNote;
+    QTest::newRow("new page and the in-page box, opened on step 4")
+        << bytes(BuildPage(other)) << true << true
+        << QStringList{message, title, "", body, "Stay", "<p>Half price</p>"} << true << true
+        << newNote;
+    QTest::newRow("own frame, UTF-8")
+        << bytes(std::string(kUtf8ByteOrderMark) + BuildPage(framed)) << false << true
+        << QStringList{message,
+                       QString::fromUtf8("\u0426\u0435\u043d\u0430"),
+                       "<!DOCTYPE html>\n<html lang=\"ru\">\n<body class=\"x\">",
+                       body,
+                       "",
+                       ""}
+        << false << false << sameNote;
+    QTest::newRow("the earlier form")
+        << bytes(test::EarlierPage(other)) << false << false
+        << QStringList{message, title, "", body, "Stay", "<p>Half price</p>"} << true << true
+        << newNote;
+    QTest::newRow("a word changed by hand")
+        << bytes(ReplaceFirst(BuildPage(same), "<p>Buy", "<p>Get")) << false << false
+        << QStringList{message, title, "", QString::fromUtf8("<p>Get \u20ac 5</p>"), "", ""}
+        << false << false << sameNote;
+    QTest::newRow("the message's script broken by hand")
+        << bytes(ReplaceFirst(BuildPage(other), " -- Click CANCEL button Now!", "")) << false
+        << false << QStringList{"", title, "", body, "Stay", "<p>Half price</p>"} << true << true
+        << newNote + " It was changed by hand, and the pop-up message could not be read back.";
+  }
+  void MadePagesComeBackByTable() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fromStep4);
+    QFETCH(bool, sameBytes);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, newPage);
+    QFETCH(bool, inPage);
+    QFETCH(QString, note);
+    const QString path = Write("made.htm", bytes);
+    ui->SalesPageMemo->SetPlainText("typed before");
+    GoToStep(fromStep4 ? 4 : 2);
+    if (fromStep4) QTest::mouseClick(ui->NewHTML, Qt::LeftButton);
+    QCOMPARE(Open(fromStep4 ? ui->OpenNewHTMLButton : ui->OpenSalesPageButton, path), QString());
+
+    QCOMPARE(m_form->CurrentStep(), 1);
+    QCOMPARE(ui->MadePageNote->text(), note);
+    QVERIFY(ui->MadePageNote->isVisible());
+    const QStringList held = {BoxText(*ui->DialogText),    BoxText(*ui->SalesPageTitle),
+                              BoxText(*ui->SalesPageHead), BoxText(*ui->SalesPageMemo),
+                              BoxText(*ui->NewHTMLTitle),  BoxText(*ui->NewHTMLBody)};
+    QCOMPARE(held, boxes);
+    QCOMPARE(ui->NewHTML->isChecked(), newPage);
+    QCOMPARE(ui->InPageMessage->isChecked(), inPage);
+
+    GoToStep(5);
+    QVERIFY(!ui->MadePageNote->isVisible());
+    // No warning of the page check; the line may still say how the page is encoded.
+    QVERIFY2(!ui->PageWarning->text().contains("pop-up"), qPrintable(ui->PageWarning->text()));
+    const std::string page = PageFileBytes(BoxText(*ui->UnitedOutput));
+    if (sameBytes) QCOMPARE(QByteArray::fromStdString(page), bytes);
+    // One pop-up, whatever the page was.
+    QCOMPARE(QByteArray::fromStdString(page).count("var PreventExitPop = false;"), 1);
   }
 
   void PreviewIsTheSavedPageOpenedInTheBrowser() {
