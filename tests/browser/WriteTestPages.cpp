@@ -219,6 +219,42 @@ std::vector<TestPage> BehindPages() {
           {"new page with the in-page message", inPage, ""}};
 }
 
+// The same sales body in two sales pages' own frames and in none: a Windows-1252 page in German
+// with its head written out line by line, the same page behind; a UTF-8 page in Arabic, right to
+// left, written in one line, a new page behind. Each frame links a stylesheet, has a style of its
+// own, a viewport meta and body attributes.
+std::vector<TestPage> FramePages() {
+  const std::string salesBody = "<p class=\"Offer\">Half price today</p>";
+  TPageInputs german = test::SamePageInputs("Wait!", "Caf\xE9 Angebot", salesBody);
+  german.SalesPageHead =
+      "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n"
+      "<meta name=\"viewport\" content=\"width=device-width\">\r\n"
+      "<link rel=\"stylesheet\" href=\"/offer.css\">\r\n"
+      "<style>.Offer { font-size: 23px; }</style>\r\n</head>\r\n"
+      "<body class=\"landing\" data-shop=\"north\">";
+  german.CopyOfStep2Html = BuildSamePagePreview(german);
+
+  TPageInputs arabic;
+  arabic.Encoding = TTextEncoding::Utf8;
+  arabic.DialogText = "Wait!";
+  arabic.SalesPageTitle = "\xD8\xB9\xD8\xB1\xD8\xB6";
+  arabic.SalesPageHead =
+      "<!DOCTYPE html><html lang=\"ar\" dir=\"rtl\"><head>"
+      "<meta name=\"viewport\" content=\"width=device-width\">"
+      "<link rel=\"stylesheet\" href=\"/offer.css\"><style>.Offer { font-size: 23px; }</style>"
+      "</head><body class=\"landing\" data-shop=\"south\">";
+  arabic.SalesPageMemo = salesBody;
+  arabic.NewHTML = true;
+  arabic.NewHTMLTitle = "Second chance \xE2\x9C\x93";
+  arabic.NewHTMLBody = "<p class=\"NewPageMark\">Here is a better deal</p>";
+  arabic.CopyOfStep2Html = BuildSamePagePreview(arabic);
+
+  TPageInputs unframed = test::SamePageInputs("Wait!", "Caf\xE9 Angebot", salesBody);
+  return {{"German frame, same page behind", german, ""},
+          {"Arabic frame, new page behind", arabic, ""},
+          {"no frame", unframed, ""}};
+}
+
 std::string JsonBytes(const std::string& text) {
   std::string json = "[";
   for (size_t i = 0; i < text.size(); ++i) {
@@ -266,6 +302,7 @@ int main(int argc, char** argv) {
   valedix::WritePages(folder, "encoding", valedix::EncodingPages(), manifest);
   valedix::WritePages(folder, "inpage", valedix::InPagePages(), manifest);
   valedix::WritePages(folder, "behind", valedix::BehindPages(), manifest);
+  valedix::WritePages(folder, "frame", valedix::FramePages(), manifest);
   manifest += "]\n";
   std::ofstream(folder / "pages.json", std::ios::binary) << manifest;
   return 0;

@@ -6,16 +6,16 @@
 // first attempt to leave shows it: only then are its picture and scripts fetched and its scripts
 // run, once each and in order, finding their own elements by the ids the sales page uses too.
 
-const { test, before, after, beforeEach } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const http = require('node:http');
 const path = require('node:path');
 const { useChromium } = require('./chromium');
 const { useFirefox } = require('./firefox');
 const { testPage } = require('./test-pages');
 const { watchErrors } = require('./page-errors');
 const { tryToLeave } = require('./leave');
+const { useTestServer } = require('./test-server');
 
 const kBrowsers = [
   ['Chromium', useChromium()],
@@ -29,41 +29,15 @@ const kPicture = Buffer.from(
 );
 
 const folder = process.env.VALEDIX_TEST_PAGES;
-let server;
-let origin;
-let requests = {};
-
-before(async () => {
-  server = http.createServer((request, response) => {
-    requests[request.url] = (requests[request.url] ?? 0) + 1;
-    const [pathname, query] = request.url.split('?');
-    const send = (type, body) => {
-      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
-      response.end(body);
-    };
-    if (pathname === '/picture.png') return send('image/png', kPicture);
-    if (pathname === '/order.js') {
-      // The first script comes late, so that a script after it that did not wait runs first.
-      const body = `(window.Order = window.Order || []).push("external ${query}");`;
-      setTimeout(() => send('text/javascript', body), query === '1' ? 300 : 0);
-      return undefined;
-    }
-    const file = path.join(folder, path.basename(pathname));
-    if (pathname.startsWith('/pages/') && fs.existsSync(file)) {
-      return send('text/html', fs.readFileSync(file));
-    }
-    response.writeHead(pathname === '/favicon.ico' ? 204 : 404);
-    return response.end();
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
+const server = useTestServer({
+  '/picture.png': (query, send) => send('image/png', kPicture),
+  // The first script comes late, so that a script after it that did not wait runs first.
+  '/order.js': (query, send) => {
+    const body = `(window.Order = window.Order || []).push("external ${query}");`;
+    setTimeout(() => send('text/javascript', body), query === '1' ? 300 : 0);
+  },
 });
-after(() => new Promise((resolve) => server.close(resolve)));
-beforeEach(() => {
-  requests = {};
-});
-
-const fetched = (url) => requests[url] ?? 0;
+const { fetched } = server;
 
 // Whether the element is displayed, in the window, and the topmost element at its middle.
 function seenByVisitor(page, selector) {
@@ -89,7 +63,7 @@ async function clickOn(page, selector) {
 async function open(browser, name) {
   const page = await browser.newPage();
   const errors = watchErrors(page);
-  await page.goto(`${origin}/pages/${testPage(name).file}`);
+  await page.goto(server.pageUrl(name));
   return { page, errors };
 }
 
