@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -193,8 +194,27 @@ struct FramePlaces {
   size_t headEnd = 0;
 };
 
+// The frame as a browser that runs scripts parses it: there <noscript> holds raw text, as
+// <noframes> does, while the parser reads its content as markup. The two names are of a length,
+// so every offset stays.
+std::string AsScriptsRunIt(std::string_view frame) {
+  std::string text(frame);
+  for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    const size_t name = at + 1 + (at + 1 < text.size() && text[at + 1] == '/');
+    if (text.size() - name <= 8) break;
+    bool same = true;
+    for (size_t i = 0; i < 8 && same; ++i) same = (text[name + i] | 0x20) == "noscript"[i];
+    const char after = text[name + 8];
+    if (same && (after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\n' ||
+                 after == '\r' || after == '\f')) {
+      text.replace(name, 8, "noframes");
+    }
+  }
+  return text;
+}
+
 FramePlaces FindFramePlaces(std::string_view frame) {
-  const THtmlTree tree = ParseHtml(frame);
+  const THtmlTree tree = ParseHtml(AsScriptsRunIt(frame));
   FramePlaces places;
   places.hasDoctype = tree.hasDoctype;
   const THtmlNode* body = tree.FirstElement("body");
@@ -210,25 +230,37 @@ FramePlaces FindFramePlaces(std::string_view frame) {
       last = node.sourceEnd;
     }
   }
-  const size_t bodyTag = places.hasBodyTag ? *body->begin : frame.size();
+  // Where the head ends for the parser: at the <body> tag, or at the first thing of the body's
+  // that the frame writes before it (text, or an element the head cannot hold).
+  size_t bodyStart = places.hasBodyTag ? *body->begin : frame.size();
+  const std::function<void(const THtmlNode&)> earliest = [&](const THtmlNode& node) {
+    for (const size_t child : node.children) {
+      const THtmlNode& inner = tree.nodes[child];
+      if (inner.begin) {
+        bodyStart = std::min(bodyStart, *inner.begin);
+      } else {
+        earliest(inner);  // made up by the parser: what it holds was written
+      }
+    }
+  };
+  if (body != nullptr) earliest(*body);
   if (head != nullptr && head->endTagBegin) {
     places.headEnd = *head->endTagBegin;
   } else if (last) {
     places.headEnd = *last;
   } else if (head != nullptr && head->startTagEnd) {
     places.headEnd = *head->startTagEnd;
-  } else if (html != nullptr && html->startTagEnd && *html->startTagEnd <= bodyTag) {
+  } else if (html != nullptr && html->startTagEnd && *html->startTagEnd <= bodyStart) {
     places.headEnd = *html->startTagEnd;
   } else {
-    places.headEnd = bodyTag;
+    places.headEnd = bodyStart;
   }
+  places.headEnd = std::min({places.headEnd, bodyStart, frame.size()});
   if (head != nullptr && head->startTagEnd) {
     places.headStart = *head->startTagEnd;
   } else {
     places.headStart = first.value_or(places.headEnd);
   }
-  places.headStart = std::min(places.headStart, places.headEnd);
-  places.headEnd = std::min(places.headEnd, frame.size());
   places.headStart = std::min(places.headStart, places.headEnd);
   return places;
 }

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "core/PageEncoding.h"
+
 namespace valedix {
 namespace {
 
@@ -66,8 +68,10 @@ class TChecker {
 
     for (const size_t at : {script, handlerScript}) {
       const THtmlNode* element = ElementAt(at);
-      if (element == nullptr || element->tag != "script" || !element->endTagBegin ||
-          *element->endTagBegin != FindInTemplate("</", at)) {
+      // Inside a <noscript> a browser that runs scripts reads them as text.
+      if (element == nullptr || element->tag != "script" || element->foreign ||
+          !element->endTagBegin || *element->endTagBegin != FindInTemplate("</", at) ||
+          NoscriptHolding(at) != nullptr) {
         return Culprit(at, element);
       }
     }
@@ -116,6 +120,7 @@ class TChecker {
       }
       if (exitDiveEnd != std::string::npos) return Culprit(exitDiveEnd, nullptr);
     }
+    if (auto warning = LabelHidden()) return warning;
     if (const THtmlNode* body = m_tree.FirstElement("body")) {
       if (const THtmlAttribute* handler = body->Attribute("onbeforeunload")) {
         return Sentence(SourceAt(handler->begin), "gives the page an onbeforeunload of its own");
@@ -142,6 +147,24 @@ class TChecker {
   }
 
  private:
+  // In the sales page's own frame, the program's charset label must still be the one that
+  // browsers find before they parse: else they may read the page in another encoding.
+  std::optional<std::string> LabelHidden() const {
+    const bool framed =
+        std::any_of(m_page.parts.begin(), m_page.parts.end(),
+                    [](const TPagePart& p) { return p.source == TPageSource::SalesPageHead; });
+    if (!framed) return std::nullopt;
+    static constexpr std::string_view kLabel = "<meta content=\"text/html; charset=";
+    const size_t label = FindInTemplate(kLabel, 0);
+    const std::optional<TCharsetLabel> found = PrescanCharset(m_page.text);
+    if (label != std::string::npos && found && found->at == label + kLabel.size()) {
+      return std::nullopt;
+    }
+    return std::string(BoxName(TPageSource::SalesPageHead)) +
+           " hides the page's charset label from browsers, so they may show its characters "
+           "wrongly.";
+  }
+
   static std::optional<std::string> ScriptUsingThePopUp(const THtmlTree& tree,
                                                         const THtmlNode& script,
                                                         TPageSource source) {

@@ -209,6 +209,10 @@ TEST(PageCheck, ChecksTheSalesPageHead) {
       {"<head><title>Offer", "leaves a <title> element open"},
       {"<head></head><body onbeforeunload=\"return null\">",
        "gives the page an onbeforeunload of its own"},
+      // A tracking pixel: a browser that runs scripts reads a <noscript> as text.
+      {"<head><noscript><img src=\"pixel.gif\"></noscript>", nullptr},
+      {"<head><noscript><img src=\"pixel.gif\">", "leaves a <noscript> element open"},
+      {"<svg><!", nullptr},
   };
   for (const auto& c : cases) {
     TPageInputs inputs = test::SamePageInputs("Wait!", "Offer", "<p>Buy</p>");
@@ -219,6 +223,29 @@ TEST(PageCheck, ChecksTheSalesPageHead) {
     } else {
       EXPECT_EQ(warning, Broken("The sales page head", c.warning)) << c.head;
     }
+  }
+}
+
+// The program's charset label stays the one browsers find, or the check says the head hides it.
+// (A tag left unfinished at the end of the head, "<meta content='", is warned of as such.)
+TEST(PageCheck, WarnsWhenTheHeadHidesTheCharsetLabel) {
+  const std::string hides =
+      "The sales page head hides the page's charset label from browsers, so they may show its "
+      "characters wrongly.";
+  const struct {
+    std::string head;
+    bool hidden;
+  } cases[] = {
+      {"<!DOCTYPE html><html lang=de><head><meta name=viewport content=width=device-width>", false},
+      {"x<meta charset=utf-8>", false},
+      {"<link", true},
+      {"<!-- " + std::string(1100, '-') + " -->\r\n<!DOCTYPE html><head>", true},
+  };
+  for (const auto& c : cases) {
+    TPageInputs inputs = test::SamePageInputs("Wait!", "Offer", "<p>Buy</p>");
+    inputs.SalesPageHead = c.head;
+    const std::optional<std::string> warning = CheckPage(BuildPageWithParts(inputs, LoadTemplate));
+    EXPECT_EQ(warning == hides, c.hidden) << c.head << ": " << warning.value_or("none");
   }
 }
 
