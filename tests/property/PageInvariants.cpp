@@ -510,9 +510,12 @@ std::optional<std::string> PopUpScriptFault(const TBuiltPage& page, const THtmlT
     for (const THtmlNode& node : tree.nodes) {
       if (node.kind == THtmlNode::Kind::Element && node.begin == start) element = &node;
     }
-    if (element == nullptr || element->tag != "script" || element->foreign) {
+    if (element == nullptr || element->tag != "script") {
       return where + " is no script element: \"" + Shown(text.substr(start)) + "\"";
     }
+    // An SVG or MathML script reads its text as markup, the "<!--" that the script starts with
+    // a comment.
+    if (element->foreign) return where + " stands in an <svg> or <math> element";
     if (element->endTagBegin != end) return where + " does not end at its own end tag";
     // In the head or the body, and not in a <template>, whose content is never run.
     bool inHeadOrBody = false;
