@@ -10,7 +10,12 @@
 #include "core/PageEncoding.h"
 #include "core/Templates.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VALEDIX_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VALEDIX_ADDRESS_SANITIZER)
 // Debian's gumbo (0.10.1) loses the strings of a doctype token that it drops in a head's
 // <noscript> ("<head><noscript><!DOCTYPE html>"), a frame that random inputs make; the leak is the
 // library's, not the page assembly's or the check's, and would fail every program that parses
