@@ -1,12 +1,17 @@
 // libFuzzer target for BuildPage, the dialog escape and the page check: any inputs, in either
-// encoding, the page must keep the invariants of tests/property/PageInvariants.h, the check must
-// read it through, and a new page behind a sound sales page must stay text that draws no warning
-// until it is shown; a violation aborts with the faults found.
+// encoding, built in the templates' frame or the sales page's own, the page must keep the
+// invariants of tests/property/PageInvariants.h, the check's verdict must be right (nothing found
+// only where the pop-up's scripts are intact and the browser finds the program's charset label; a
+// frame that breaks a sound page named as the cause), and a new page behind a sound sales page
+// must stay text that draws no warning until it is shown; a violation aborts with the faults
+// found.
 //
 // Input layout (FuzzedDataProvider): the texts DialogText, SalesPageTitle, SalesPageMemo,
-// NewHTMLTitle, NewHTMLBody and CopyOfStep2Html in turn, each ended by a backslash and one
-// other byte (a doubled backslash is one backslash); the choices (new page, preview as built,
-// UTF-8, the in-page message) are read from the last bytes, the last byte first.
+// NewHTMLTitle, NewHTMLBody, CopyOfStep2Html (unless the preview is as built) and SalesPageHead
+// in turn, each ended by a backslash and one other byte (a doubled backslash is one backslash),
+// the last one also by the end of the input; the choices (new page, preview as built, UTF-8, the
+// in-page message) are read from the last bytes, the last byte first. An input that ends before
+// the frame is a page in the templates' frame, as it was before pages had frames of their own.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -42,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   inputs.SalesPageMemo = provider.ConsumeRandomLengthString();
   inputs.NewHTMLTitle = provider.ConsumeRandomLengthString();
   inputs.NewHTMLBody = provider.ConsumeRandomLengthString();
-  inputs.CopyOfStep2Html =
-      previewAsBuilt ? valedix::BuildSamePagePreview(inputs) : provider.ConsumeRandomLengthString();
+  if (!previewAsBuilt) inputs.CopyOfStep2Html = provider.ConsumeRandomLengthString();
+  inputs.SalesPageHead = provider.ConsumeRandomLengthString();
+  if (previewAsBuilt) inputs.CopyOfStep2Html = valedix::BuildSamePagePreview(inputs);
 
   const std::string escaped = valedix::EscapeDialogText(inputs.DialogText);
   const auto decoded = valedix::test::DecodeScriptString(escaped);
@@ -51,12 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("the escaped dialog text does not read back as typed", escaped);
   }
   const valedix::TBuiltPage page = valedix::BuildPageWithParts(inputs, valedix::LoadTemplate);
-  const auto violations = valedix::test::PageViolations(inputs, page.text);
+  const auto violations = valedix::test::PageViolations(inputs, page);
   if (!violations.empty()) Fail("page fault", violations.front());
-  // Whatever the page holds, the check reads it through and says something or nothing; and
-  // where the page is sound without the new page, the new page is text until it is shown.
+  // Whatever the page holds, the check reads it through and says something or nothing, and what
+  // it says is right; where the page is sound without the new page, the new page is text until
+  // it is shown.
   const valedix::THtmlTree tree = valedix::ParseHtml(page.text);
   const auto warning = valedix::CheckPage(page, tree);
+  if (const auto fault = valedix::test::VerdictFault(inputs, page, tree, warning)) {
+    Fail("page check", *fault);
+  }
   if (inputs.NewHTML) {
     valedix::TPageInputs without = inputs;
     without.NewHTMLTitle.clear();

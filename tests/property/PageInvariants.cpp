@@ -6,7 +6,22 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "core/PageCheck.h"
+#include "core/PageEncoding.h"
 #include "core/Templates.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VALEDIX_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VALEDIX_ADDRESS_SANITIZER)
+// Debian's gumbo (0.10.1) loses the strings of a doctype token that it drops in a head's
+// <noscript> ("<head><noscript><!DOCTYPE html>"), a frame that random inputs make; the leak is the
+// library's, not the page assembly's or the check's, and would fail every program that parses
+// such a frame under LeakSanitizer.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libgumbo.so\n"; }
+#endif
 
 namespace valedix::test {
 
@@ -82,14 +97,44 @@ bool ContainsNoCase(std::string_view text, std::string_view lowerPattern) {
                      }) != text.end();
 }
 
+// A stretch of the sales page's frame taken out of the page: where it stood in what is left, and
+// how long it was.
+struct FrameCut {
+  size_t at;
+  size_t size;
+};
+
 // Reads the page from the front, piece by piece: the template's own texts and the inputs in
 // turn. After the first mismatch it stops, since nothing after it can be lined up any more.
 // The template texts hold no "$" outside their tokens, so a page that reads through holds
-// template tokens only inside the inputs.
+// template tokens only inside the inputs. A page built in a frame is read with the frame's
+// stretches cut out (`cuts`); the reader notes where they may have stood.
 class PageReader {
  public:
-  PageReader(std::string_view page, std::vector<std::string>& violations)
-      : m_page(page), m_violations(violations) {}
+  PageReader(std::string_view page, std::vector<std::string>& violations,
+             const std::vector<FrameCut>& cuts)
+      : m_page(page), m_violations(violations), m_cuts(cuts) {}
+
+  // A stretch of the page's frame, read with a place between each two of its texts where the
+  // sales page's frame may stand.
+  void Frame(const std::vector<std::string>& texts, const char* where) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (i > 0 && !m_lost) m_marks.push_back(m_at);
+      Literal(texts[i], where);
+    }
+  }
+
+  // Each stretch of the frame stands where the frame may stand, not inside a text of the program.
+  void FrameWhereItMayStand() {
+    if (m_lost) return;
+    for (const FrameCut& cut : m_cuts) {
+      if (std::find(m_marks.begin(), m_marks.end(), cut.at) == m_marks.end()) {
+        m_at = cut.at;
+        Lose("the sales page head stands inside the program's own text");
+        return;
+      }
+    }
+  }
 
   void Literal(std::string_view expected, const char* where) {
     if (m_lost) return;
@@ -159,16 +204,65 @@ class PageReader {
 
  private:
   void Lose(const std::string& what) {
-    m_violations.push_back(what + " at byte " + std::to_string(m_at) + ", which reads \"" +
+    size_t inPage = m_at;
+    for (const FrameCut& cut : m_cuts) {
+      if (cut.at <= m_at) inPage += cut.size;
+    }
+    m_violations.push_back(what + " at byte " + std::to_string(inPage) + ", which reads \"" +
                            Shown(m_page.substr(m_at)) + "\"");
     m_lost = true;
   }
 
   std::string_view m_page;
   std::vector<std::string>& m_violations;
+  const std::vector<FrameCut>& m_cuts;
+  std::vector<size_t> m_marks;
   size_t m_at = 0;
   bool m_lost = false;
 };
+
+// The page's frame around the title, the script and the body, each stretch as the texts between
+// which the sales page's frame may stand.
+struct PageFrame {
+  std::vector<std::string> beforeTitle, titleToScript, scriptToBody, end;
+};
+
+// The templates' own frame.
+PageFrame TemplateFrame(const TemplatePieces& t) {
+  return {{t.result[0]}, {t.result[1]}, {t.result[2]}, {t.result[3]}};
+}
+
+// The frame of a page built in the sales page's: the templates' line breaks around what the
+// program adds, which is the charset label and the title at the head's start and the script at
+// its end, and the templates' doctype and <body> tag where the sales page writes none (as the
+// browser reads it).
+PageFrame SalesPageFrame(const TemplatePieces& t, std::string_view salesPageHead) {
+  const THtmlTree tree = ParseHtml(salesPageHead);
+  const THtmlNode* body = tree.FirstElement("body");
+  const bool bodyTag = body != nullptr && body->begin;
+  // "<!DOCTYPE ...>\r\n<html>\r\n<head>\r\n<meta ... charset=...>\r\n<title>"
+  const std::string& top = t.result[0];
+  const size_t label = top.find("\r\n<meta"), title = top.find("\r\n<title>");
+  if (label == std::string::npos || title < label) {
+    throw std::logic_error("RESULT_TEMPLATE lacks its label or title");
+  }
+  const std::string doctype = tree.hasDoctype ? "" : top.substr(0, top.find("\r\n") + 2);
+  // "</title>\r\n\r\n" and "\r\n\r\n<body>\r\n\r\n", cut after their first line break.
+  const std::string& afterTitle = t.result[1];
+  const std::string& beforeBody = t.result[2];
+  return {{doctype, top.substr(label)},
+          {afterTitle.substr(0, afterTitle.size() - 2), "\r\n"},
+          {"\r\n", bodyTag ? "\r\n\r\n" : beforeBody.substr(2)},
+          {t.result[3]}};
+}
+
+// Which box the byte at `offset` came from; a page without parts is the templates' alone.
+TPageSource SourceAt(const TBuiltPage& page, size_t offset) {
+  for (const TPagePart& part : page.parts) {
+    if (offset >= part.begin && offset < part.end) return part.source;
+  }
+  return TPageSource::Template;
+}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -244,22 +338,47 @@ std::optional<std::string> DecodeScriptString(std::string_view body) {
   return decoded;
 }
 
-std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_view page) {
+std::vector<std::string> PageViolations(const TPageInputs& inputs, const TBuiltPage& built) {
   const TemplatePieces& t = Pieces(inputs.Encoding);
   std::vector<std::string> violations;
-  PageReader reader(page, violations);
+  const std::string_view whole = built.text;
+
+  // The parts that came from the page head box, joined, are the frame as written; what is left
+  // when they are cut out is read as the page the program writes around them.
+  std::string frameRead, page;
+  std::vector<FrameCut> cuts;
+  size_t from = 0;
+  for (const TPagePart& part : built.parts) {
+    if (part.source != TPageSource::SalesPageHead) continue;
+    if (part.begin < from || part.end < part.begin || part.end > whole.size()) {
+      violations.push_back("the parts of the page are not in page order");
+      return violations;
+    }
+    page.append(whole.substr(from, part.begin - from));
+    cuts.push_back({page.size(), part.end - part.begin});
+    frameRead.append(whole.substr(part.begin, part.end - part.begin));
+    from = part.end;
+  }
+  page.append(whole.substr(from));
+  if (frameRead != inputs.SalesPageHead) {
+    violations.push_back("the page's parts from the sales page head read \"" + Shown(frameRead) +
+                         "\", not the frame as written");
+  }
+  const PageFrame frame =
+      inputs.SalesPageHead.empty() ? TemplateFrame(t) : SalesPageFrame(t, inputs.SalesPageHead);
+  PageReader reader(page, violations, cuts);
 
   const size_t inPageSize = inputs.InPageMessage ? t.inPage[0].size() + t.inPage[1].size() : 0;
   const size_t dialogCopies = inputs.InPageMessage ? 2 : 1;
 
-  reader.Literal(t.result[0], "before the title");
+  reader.Frame(frame.beforeTitle, "before the title");
   reader.Input(inputs.SalesPageTitle, "SalesPageTitle");
-  reader.Literal(t.result[1], "between title and script");
+  reader.Frame(frame.titleToScript, "between title and script");
   reader.Literal(t.script[0], "before the dialog text");
   // An escaped dialog text holds no bare double quote, which the text after it starts with.
   const std::string_view dialog = reader.InputUntil(t.script[1], "DialogText");
   reader.Literal(t.script[1], "after the dialog text");
-  reader.Literal(t.result[2], "between script and body");
+  reader.Frame(frame.scriptToBody, "between script and body");
   reader.Literal(t.divisions[0], "before the sales body");
   reader.Input(inputs.SalesPageMemo, "SalesPageMemo");
   reader.Literal(t.divisions[1], "between sales body and the page behind");
@@ -277,8 +396,9 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
     reader.Input(dialog, "the in-page message's copy of the dialog text");
     reader.Literal(t.inPage[1], "after the in-page message");
   }
-  reader.Literal(t.result[3], "at the end");
+  reader.Frame(frame.end, "at the end");
   reader.End();
+  reader.FrameWhereItMayStand();
 
   if (!reader.Lost()) {
     const std::optional<std::string> decoded = DecodeScriptString(dialog);
@@ -300,29 +420,30 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_v
   if (inputs.DialogText.find_first_of(kDialogBytesToEscape) == std::string::npos &&
       newPageAsTyped) {
     size_t expected = inputs.DialogText.size() * dialogCopies + inputs.SalesPageTitle.size() +
-                      inputs.SalesPageMemo.size() + inPageSize;
-    for (const auto* pieces : {&t.result, &t.script, &t.divisions}) {
+                      inputs.SalesPageHead.size() + inputs.SalesPageMemo.size() + inPageSize;
+    for (const auto* pieces : {&frame.beforeTitle, &frame.titleToScript, &frame.scriptToBody,
+                               &frame.end, &t.script, &t.divisions}) {
       for (const std::string& piece : *pieces) expected += piece.size();
     }
     if (inputs.NewHTML) {
       expected += t.newPage[0].size() + t.newPage[1].size() + t.newPage[2].size() +
                   inputs.NewHTMLTitle.size() + inputs.NewHTMLBody.size();
     }
-    if (page.size() != expected) {
-      violations.push_back("the page has " + std::to_string(page.size()) + " bytes, not " +
+    if (whole.size() != expected) {
+      violations.push_back("the page has " + std::to_string(whole.size()) + " bytes, not " +
                            std::to_string(expected));
     }
   }
+
   return violations;
 }
 
+std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_view page) {
+  return PageViolations(inputs, TBuiltPage{std::string(page), {}});
+}
+
 std::optional<std::string> NewPageMarkup(const TBuiltPage& page, const THtmlTree& tree) {
-  const auto sourceAt = [&page](size_t offset) {
-    for (const TPagePart& part : page.parts) {
-      if (offset >= part.begin && offset < part.end) return part.source;
-    }
-    return TPageSource::Template;
-  };
+  const auto sourceAt = [&page](size_t offset) { return SourceAt(page, offset); };
   for (const THtmlNode& node : tree.nodes) {
     if (!node.begin) continue;
     const TPageSource source = sourceAt(*node.begin);
@@ -335,6 +456,128 @@ std::optional<std::string> NewPageMarkup(const TBuiltPage& page, const THtmlTree
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+// Where the first "</" + `tag` end tag, in any case and ended as the tokenizer ends it, stands
+// in `text` from `from` on; npos if none.
+size_t EndTagFrom(std::string_view text, std::string_view lowerTag, size_t from) {
+  for (size_t at = text.find("</", from); at != std::string_view::npos;
+       at = text.find("</", at + 1)) {
+    const size_t after = at + 2 + lowerTag.size();
+    if (after < text.size() && ContainsNoCase(text.substr(at + 2, lowerTag.size()), lowerTag) &&
+        std::string_view("\t\n\f\r />").find(text[after]) != std::string_view::npos) {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Where the first "<script" start tag, in any case, stands in `text` from `from` on.
+size_t StartTagFrom(std::string_view text, size_t from) {
+  for (size_t at = text.find('<', from); at != std::string_view::npos;
+       at = text.find('<', at + 1)) {
+    if (ContainsNoCase(text.substr(at, 7), "<script")) return at;
+  }
+  throw std::logic_error("JSCODE lacks its second script element");
+}
+
+// Where the template text `text` stands in the page's template parts from `from` on; npos if not.
+size_t InTemplate(const TBuiltPage& page, std::string_view text, size_t from = 0) {
+  for (const TPagePart& part : page.parts) {
+    if (part.source != TPageSource::Template || part.end <= from) continue;
+    const size_t begin = std::max(part.begin, from);
+    const size_t at = std::string_view(page.text).substr(begin, part.end - begin).find(text);
+    if (at != std::string_view::npos) return begin + at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> PopUpScriptFault(const TBuiltPage& page, const THtmlTree& tree) {
+  const std::string_view text = page.text;
+  // The pop-up's two script elements are the ones JSCODE writes; each ends at its own end tag,
+  // since an escaped dialog text holds no "</script".
+  const std::string& firstText = Pieces(TTextEncoding::Windows1252).script[0];
+  const std::string& secondText = Pieces(TTextEncoding::Windows1252).script[1];
+  const size_t secondAt = StartTagFrom(secondText, EndTagFrom(secondText, "script", 0));
+  const std::string startTags[] = {
+      firstText.substr(0, firstText.find('>') + 1),
+      secondText.substr(secondAt, secondText.find('>', secondAt) + 1 - secondAt)};
+  size_t start = InTemplate(page, startTags[0]);
+  for (const char* which : {"first", "second"}) {
+    const std::string where = std::string("the pop-up's ") + which + " script element";
+    if (start == std::string_view::npos) return where + " is not in the page";
+    const size_t end = EndTagFrom(text, "script", start);
+    const THtmlNode* element = nullptr;
+    for (const THtmlNode& node : tree.nodes) {
+      if (node.kind == THtmlNode::Kind::Element && node.begin == start) element = &node;
+    }
+    if (element == nullptr || element->tag != "script") {
+      return where + " is no script element: \"" + Shown(text.substr(start)) + "\"";
+    }
+    // An SVG or MathML script reads its text as markup, the "<!--" that the script starts with
+    // a comment.
+    if (element->foreign) return where + " stands in an <svg> or <math> element";
+    if (element->endTagBegin != end) return where + " does not end at its own end tag";
+    // In the head or the body, and not in a <template>, whose content is never run.
+    bool inHeadOrBody = false;
+    for (const THtmlNode* parent = &tree.Parent(*element); parent->kind == THtmlNode::Kind::Element;
+         parent = &tree.Parent(*parent)) {
+      if (parent->tag == "template") return where + " stands in a <template> element";
+      inHeadOrBody = inHeadOrBody || parent->tag == "head" || parent->tag == "body";
+    }
+    if (!inHeadOrBody) return where + " stands neither in the head nor in the body";
+    // The parser here reads a <noscript> as a browser without scripts does; a visitor's browser
+    // takes everything up to "</noscript" as its text, the script with it.
+    for (const THtmlNode& node : tree.nodes) {
+      if (node.kind == THtmlNode::Kind::Element && node.tag == "noscript" && node.begin &&
+          *node.begin < start && node.startTagEnd &&
+          EndTagFrom(text.substr(0, start), "noscript", *node.startTagEnd) ==
+              std::string_view::npos) {
+        return where + " is the text of the <noscript> at byte " + std::to_string(*node.begin) +
+               " for a browser that runs scripts";
+      }
+    }
+    start = InTemplate(page, startTags[1], end);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CharsetFault(const TPageInputs& inputs, const TBuiltPage& page) {
+  const std::string_view encoding =
+      inputs.Encoding == TTextEncoding::Utf8 ? "UTF-8" : "windows-1252";
+  const std::optional<TCharsetLabel> label = PrescanCharset(page.text);
+  if (!label) return "the browser's prescan finds no charset label in the page";
+  const bool program = SourceAt(page, label->at) == TPageSource::Template;
+  if (!program || label->encoding != encoding) {
+    return "the first charset label the browser's prescan finds, \"" +
+           Shown(page.text.substr(label->at, label->size)) + "\" at byte " +
+           std::to_string(label->at) + (program ? " in the program's text" : " in an input") +
+           ", names " + std::string(label->encoding) + " in a " + std::string(encoding) + " page";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> VerdictFault(const TPageInputs& inputs, const TBuiltPage& page,
+                                        const THtmlTree& tree,
+                                        const std::optional<std::string>& warning) {
+  if (!warning) {
+    std::optional<std::string> fault = PopUpScriptFault(page, tree);
+    if (!fault) fault = CharsetFault(inputs, page);
+    if (fault) return "the page check finds nothing, but " + *fault;
+    return std::nullopt;
+  }
+  if (inputs.SalesPageHead.empty() || warning->starts_with("The sales page head ")) {
+    return std::nullopt;
+  }
+  TPageInputs unframed = inputs;
+  unframed.SalesPageHead.clear();
+  if (CheckPage(BuildPageWithParts(unframed, LoadTemplate))) return std::nullopt;
+  return "the page is sound without its frame, and the page check says \"" + *warning +
+         "\", which does not name the sales page head";
 }
 
 }  // namespace valedix::test

@@ -30,9 +30,33 @@ inline constexpr std::string_view kDialogBytesToEscape{"\r\n\\\"<\0", 6};
 // string that decodes to what was typed and cannot end its script element, in the in-page box's
 // script too when that is asked for; a new page's title and body as the text of script elements
 // that the tokenizer ends where the page does and that read back as typed), that the sales page
-// stands in the page once, that template tokens remain only inside inputs, and the length rule
-// where no text needs an escape.
+// stands in the page once, that template tokens remain only inside inputs, the length rule
+// where no text needs an escape. A page built in the sales page's frame is that
+// frame as written, in order, its parts joined exactly the SalesPageHead, standing only where the
+// program adds to it (before the label and title, between them and the script, after the script)
+// and nowhere inside the program's own text.
+std::vector<std::string> PageViolations(const TPageInputs& inputs, const TBuiltPage& page);
+// The same for a page given as text alone, as if nothing of it came from the page head box.
 std::vector<std::string> PageViolations(const TPageInputs& inputs, std::string_view page);
+
+// Where the pop-up's two script elements are not intact as a visitor's browser reads the page:
+// an element that is not a script, or not ended by its own end tag, or that stands anywhere but
+// in the head or the body (inside a <template>, say), or that a <noscript> before it takes in as
+// text in a browser that runs scripts. Nothing when both are intact.
+std::optional<std::string> PopUpScriptFault(const TBuiltPage& page, const THtmlTree& tree);
+
+// Where the browser would not read the page in its encoding: the first charset label that its
+// prescan (core/PageEncoding.h) finds is not the program's, or names another encoding, or there
+// is none. Nothing when the program's label is found first.
+std::optional<std::string> CharsetFault(const TPageInputs& inputs, const TBuiltPage& page);
+
+// What is wrong with the page check's verdict `warning` on `page`: finding nothing where the
+// pop-up's script elements are not intact or the browser would not read the page in its
+// encoding, or warning about a page that is sound without its frame without naming the sales
+// page head as the cause. Nothing when the verdict is right.
+std::optional<std::string> VerdictFault(const TPageInputs& inputs, const TBuiltPage& page,
+                                        const THtmlTree& tree,
+                                        const std::optional<std::string>& warning);
 
 // Where the parser makes markup of a new page's title or body in the page as it loads: a node of
 // their bytes other than the text of a template's script element. Nothing when there is none.

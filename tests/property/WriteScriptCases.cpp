@@ -1,11 +1,13 @@
-// Writes random pages for the script check in node (script-property.test.js): for each case the
-// typed dialog text, the sales page title (which tells where the script starts), the page, the
-// page's encoding ("windows-1252" or "utf-8") and whether it has the in-page message box ("1" or
-// "0").
+// Writes random pages for the script check in node and Chromium (script-property.test.js): for
+// each case the typed dialog text, the sales page title (which tells where the script starts in a
+// page in the templates' frame), the page, the page's encoding ("windows-1252" or "utf-8"),
+// whether it has the in-page message box ("1" or "0"), whether it is built in a frame of the
+// sales page's own ("1" or "0"), and what the page check says of it (empty when it finds
+// nothing).
 //
 //   WriteScriptCases <file> <count>
 //
-// File layout: "VXSC", then per case five fields, each a 32-bit little-endian length and bytes.
+// File layout: "VXSC", then per case seven fields, each a 32-bit little-endian length and bytes.
 
 #include <cstdint>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "core/PageAssembly.h"
+#include "core/PageCheck.h"
 #include "tests/property/RandomInputs.h"
 
 namespace {
@@ -38,11 +41,14 @@ int main(int argc, char** argv) {
   std::mt19937_64 random(valedix::test::kPropertySeed);
   for (int i = 0, count = std::stoi(argv[2]); i < count; ++i) {
     const valedix::TPageInputs inputs = valedix::test::RandomPageInputs(random);
+    const valedix::TBuiltPage page = valedix::BuildPageWithParts(inputs, valedix::LoadTemplate);
     WriteField(out, inputs.DialogText);
     WriteField(out, inputs.SalesPageTitle);
-    WriteField(out, valedix::BuildPage(inputs));
+    WriteField(out, page.text);
     WriteField(out, inputs.Encoding == valedix::TTextEncoding::Utf8 ? "utf-8" : "windows-1252");
     WriteField(out, inputs.InPageMessage ? "1" : "0");
+    WriteField(out, inputs.SalesPageHead.empty() ? "0" : "1");
+    WriteField(out, valedix::CheckPage(page).value_or(""));
   }
   if (!out.flush()) {
     std::cerr << "cannot write " << argv[1] << "\n";

@@ -4,13 +4,16 @@
 // browser takes it: the page read in its encoding (Windows-1252 or UTF-8), each script element
 // cut where the HTML parser ends it, and run by the script engine. ExitPop must return the
 // dialog text as typed, and where the page has the in-page message box, the box must show it as
-// typed too.
+// typed too. A page built in a frame of the sales page's own is read by Chromium itself, since
+// the frame may be anything: wherever the page check finds nothing, the browser reads the page in
+// its encoding and the leave-page message is the dialog text as typed.
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const vm = require('node:vm');
 const { decodeAs, exitPopMessage, typedAsShown } = require('../browser/typed-text');
+const { launchChromium } = require('../browser/chromium');
 
 function readCases(file) {
   const data = fs.readFileSync(file);
@@ -30,9 +33,17 @@ function readCases(file) {
       page: field(),
       encoding: field().toString('latin1'),
       inPage: field().toString() === '1',
+      framed: field().toString() === '1',
+      warning: field().toString(),
     });
   }
   return cases;
+}
+
+function casesFile() {
+  const file = process.env.VALEDIX_SCRIPT_CASES;
+  assert.ok(file, 'VALEDIX_SCRIPT_CASES names the cases file');
+  return readCases(file);
 }
 
 // What the HTML parser hands the script engine: line ends made LF, NUL made U+FFFD.
@@ -114,14 +125,12 @@ function windowContext() {
 }
 
 test('random pages: the script runs and ExitPop returns the dialog text as typed', () => {
-  const file = process.env.VALEDIX_SCRIPT_CASES;
-  assert.ok(file, 'VALEDIX_SCRIPT_CASES names the cases file');
-  const cases = readCases(file);
+  const cases = casesFile().map((c, index) => ({ ...c, index })).filter((c) => !c.framed);
   assert.ok(cases.length >= 1000, `only ${cases.length} cases`);
   const context = windowContext();
   const encodings = new Set(cases.map((c) => c.encoding));
   assert.deepEqual([...encodings].sort(), ['utf-8', 'windows-1252'], 'pages of both encodings');
-  cases.forEach(({ dialog, title, page, encoding, inPage }, index) => {
+  cases.forEach(({ dialog, title, page, encoding, inPage, index }) => {
     const where = `case ${index} (${encoding})`;
     const text = decodeAs(page, encoding);
     const [first, second] = pageScripts(text, decodeAs(title, encoding).length);
@@ -140,4 +149,44 @@ test('random pages: the script runs and ExitPop returns the dialog text as typed
     cases.some((c) => c.inPage),
     'some pages have the in-page box',
   );
+});
+
+// Each page is served as a web server without a charset in its header would serve it, so that
+// the browser finds the encoding in the page; nothing else it asks for is served. A few tabs take
+// the pages in turn.
+test('random pages in a frame of their own: Chromium reads them as the page check says', async () => {
+  const cases = casesFile()
+    .map((c, index) => ({ ...c, index }))
+    .filter((c) => c.framed && c.warning === '');
+  assert.ok(cases.length >= 300, `only ${cases.length} sound framed pages`);
+  const origin = 'http://valedix.test';
+  const served = new Map(cases.map((c) => [`${origin}/case-${c.index}.html`, c.page]));
+  const browser = await launchChromium();
+  try {
+    await browser.context.route('**/*', (route) => {
+      const body = served.get(route.request().url());
+      return body ? route.fulfill({ status: 200, contentType: 'text/html', body }) : route.abort();
+    });
+    let next = 0;
+    const tab = async () => {
+      const page = await browser.context.newPage();
+      while (next < cases.length) {
+        const { dialog, encoding, index } = cases[next++];
+        await page.goto(`${origin}/case-${index}.html`);
+        const seen = await page.evaluate(() => ({
+          encoding: document.characterSet.toLowerCase(),
+          wired: typeof ExitPop === 'function' && window.onbeforeunload === ExitPop,
+          message: typeof ExitPop === 'function' ? ExitPop() : null,
+        }));
+        assert.deepEqual(
+          seen,
+          { encoding, wired: true, message: exitPopMessage(dialog, encoding) },
+          `case ${index} (${encoding}), which the page check calls sound`,
+        );
+      }
+    };
+    await Promise.all([tab(), tab(), tab(), tab()]);
+  } finally {
+    await browser.close();
+  }
 });
