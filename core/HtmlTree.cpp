@@ -145,4 +145,31 @@ THtmlTree ParseHtml(std::string_view html) {
   return tree;
 }
 
+THtmlTree ParseHtmlAsScriptsRun(std::string_view html) {
+  // <noframes> is raw text to the parser wherever <noscript> is to a browser that runs scripts,
+  // and the two names are of a length, so every offset stays.
+  std::string text(html);
+  std::vector<size_t> renamed;
+  for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    const size_t name = at + 1 + (at + 1 < text.size() && text[at + 1] == '/');
+    if (text.size() - name <= 8) break;
+    bool same = true;
+    for (size_t i = 0; i < 8 && same; ++i) same = (text[name + i] | 0x20) == "noscript"[i];
+    const char after = text[name + 8];
+    if (same && (after == '>' || after == '/' || after == ' ' || after == '\t' ||
+                 after == '\n' || after == '\r' || after == '\f')) {
+      text.replace(name, 8, "noframes");
+      renamed.push_back(at);
+    }
+  }
+  THtmlTree tree = ParseHtml(text);
+  for (THtmlNode& node : tree.nodes) {
+    if (node.tag == "noframes" && node.begin &&
+        std::binary_search(renamed.begin(), renamed.end(), *node.begin)) {
+      node.tag = "noscript";
+    }
+  }
+  return tree;
+}
+
 }  // namespace valedix

@@ -59,4 +59,8 @@ struct THtmlTree {
 // accents) read as U+FFFD without moving any offset, and none of them can change the structure.
 THtmlTree ParseHtml(std::string_view html);
 
+// The page as a browser that runs scripts parses it: there a <noscript> holds raw text, where
+// ParseHtml reads its content as markup.
+THtmlTree ParseHtmlAsScriptsRun(std::string_view html);
+
 }  // namespace valedix

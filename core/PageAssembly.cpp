@@ -194,27 +194,8 @@ struct FramePlaces {
   size_t headEnd = 0;
 };
 
-// The frame as a browser that runs scripts parses it: there <noscript> holds raw text, as
-// <noframes> does, while the parser reads its content as markup. The two names are of a length,
-// so every offset stays.
-std::string AsScriptsRunIt(std::string_view frame) {
-  std::string text(frame);
-  for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
-    const size_t name = at + 1 + (at + 1 < text.size() && text[at + 1] == '/');
-    if (text.size() - name <= 8) break;
-    bool same = true;
-    for (size_t i = 0; i < 8 && same; ++i) same = (text[name + i] | 0x20) == "noscript"[i];
-    const char after = text[name + 8];
-    if (same && (after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\n' ||
-                 after == '\r' || after == '\f')) {
-      text.replace(name, 8, "noframes");
-    }
-  }
-  return text;
-}
-
 FramePlaces FindFramePlaces(std::string_view frame) {
-  const THtmlTree tree = ParseHtml(AsScriptsRunIt(frame));
+  const THtmlTree tree = ParseHtmlAsScriptsRun(frame);
   FramePlaces places;
   places.hasDoctype = tree.hasDoctype;
   const THtmlNode* body = tree.FirstElement("body");

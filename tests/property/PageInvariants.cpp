@@ -237,7 +237,8 @@ PageFrame TemplateFrame(const TemplatePieces& t) {
 // its end, and the templates' doctype and <body> tag where the sales page writes none (as the
 // browser reads it).
 PageFrame SalesPageFrame(const TemplatePieces& t, std::string_view salesPageHead) {
-  const THtmlTree tree = ParseHtml(salesPageHead);
+  // Whether the frame writes a <body> tag, as a browser that runs scripts reads it.
+  const THtmlTree tree = ParseHtmlAsScriptsRun(salesPageHead);
   const THtmlNode* body = tree.FirstElement("body");
   const bool bodyTag = body != nullptr && body->begin;
   // "<!DOCTYPE ...>\r\n<html>\r\n<head>\r\n<meta ... charset=...>\r\n<title>"
