@@ -234,6 +234,12 @@ class TChecker {
     if (holder == nullptr) holder = FirstLeftOpen(at);
     if (holder == nullptr) {
       if (auto unfinished = TagRunningToTheEnd(at)) return *unfinished;
+      // Nothing in the tree shows what took the place: the box written last before it did.
+      for (auto part = m_page.parts.rbegin(); part != m_page.parts.rend(); ++part) {
+        if (part->source != TPageSource::Template && part->begin < at) {
+          return Sentence(part->source, "leaves its markup unfinished");
+        }
+      }
       return "The page is no longer built the way the exit pop-up needs, so it will not work.";
     }
     const TPageSource source = SourceAt(*holder->begin);

@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QProxyStyle>
@@ -135,6 +137,35 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   }
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TMemo::KeepCaretParagraphShaped);
   connect(document(), &QTextDocument::contentsChange, this, &TMemo::NoteChange);
+  // A step added after undoing drops the steps that could have been redone.
+  connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+    const int steps = document()->availableUndoSteps();
+    m_mendSteps.removeIf([steps](int step) { return step >= steps; });
+  });
+}
+
+void TMemo::Undo() {
+  const bool mendOnly = m_mendSteps.contains(document()->availableUndoSteps());
+  undo();
+  if (mendOnly) undo();
+}
+
+void TMemo::Redo() {
+  redo();
+  if (m_mendSteps.contains(document()->availableUndoSteps() + 1)) redo();
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu(event->pos());
+  for (QAction* action : menu->actions()) {
+    const bool undoes = action->objectName() == QLatin1String("edit-undo");
+    if (undoes || action->objectName() == QLatin1String("edit-redo")) {
+      QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+      connect(action, &QAction::triggered, this, undoes ? &TMemo::Undo : &TMemo::Redo);
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 void TMemo::KeepCaretParagraphShaped() {
@@ -196,6 +227,7 @@ QList<qsizetype> TMemo::PieceStarts(QStringView line) {
 }
 
 void TMemo::SetPlainText(const QString& text) {
+  m_mendSteps.clear();  // setting the text empties the undo stack
   bool asItIs = true;  // no long line, no character held as a separator
   ForEachLine(text, [&](QStringView line, int mark) {
     asItIs = asItIs && line.size() <= kLongLine && mark < 0;
@@ -433,6 +465,11 @@ bool TMemo::NewLineKey(QKeyEvent* event) {
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
+  if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+    event->matches(QKeySequence::Undo) ? Undo() : Redo();
+    event->accept();
+    return;
+  }
   if (!m_mayHoldMarks) {
     QPlainTextEdit::keyPressEvent(event);
     return;
@@ -539,6 +576,7 @@ void TMemo::MendPieces() {
   QTextCursor cursor(doc);
   bool mended = false;
   m_mending = true;
+  const int stepsBefore = doc->availableUndoSteps();
   // Mending changes where the text is held, never the text: it may stop short, as it does after
   // this many changes, which only a line of nothing but line separators could need.
   int budget = 64 + 4 * (doc->findBlock(to).blockNumber() - block.blockNumber());
@@ -594,6 +632,7 @@ void TMemo::MendPieces() {
     cursor.insertText(QStringLiteral(" "));
     cursor.deletePreviousChar();
     cursor.endEditBlock();
+    if (doc->availableUndoSteps() > stepsBefore) m_mendSteps.push_back(doc->availableUndoSteps());
   }
   m_mending = false;
 }

@@ -43,6 +43,12 @@ class TMemo : public QPlainTextEdit {
   // Puts `text` at the cursor in place of the selection, as one undo step, as pasting does.
   void InsertText(const QString& text);
 
+  // Undo and redo as the keys and the context menu give them: where re-cutting a long line into
+  // pieces became an undo step of its own after the edit that grew the line (a run of typing is
+  // not an edit block, so it cannot be joined), it goes with that edit.
+  void Undo();
+  void Redo();
+
   // Lines longer than this are held in pieces of at least kPieceLength characters, each no longer
   // than kLongLine; a piece typed into past that is cut again.
   static constexpr qsizetype kLongLine = 8192;
@@ -52,6 +58,7 @@ class TMemo : public QPlainTextEdit {
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
 
@@ -85,6 +92,8 @@ class TMemo : public QPlainTextEdit {
   int m_changedFrom = -1;
   int m_changedTo = -1;
   bool m_mending = false;  // while MendPieces edits, which is not an edit to note
+  // The undo steps, counted from 1, that only re-cut pieces and so go with the step before.
+  QList<int> m_mendSteps;
 };
 
 }  // namespace valedix

@@ -70,6 +70,9 @@ class MemoEditTest : public QObject {
         << false;
     // A plain box undoes a paste and the typing after it as one step.
     QTest::newRow("paste, type, then undo") << "text=empty | ctrl+v | type XX | ctrl+z" << false;
+    // The last key of the run makes the line long enough to cut: the run is still one step.
+    QTest::newRow("type a line past the long-line limit, then undo")
+        << "text=long(8190,1) | at 8190 | type \u20acXX | ctrl+z | ctrl+shift+z | ctrl+z" << false;
 
     // What a copy puts on the clipboard: every character as the box holds it.
     QTest::newRow("copy pieces with no-break spaces")
