@@ -139,20 +139,35 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   connect(document(), &QTextDocument::contentsChange, this, &TMemo::NoteChange);
   // A step added after undoing drops the steps that could have been redone.
   connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
-    const int steps = document()->availableUndoSteps();
-    m_mendSteps.removeIf([steps](int step) { return step >= steps; });
+    const int commands = document()->availableUndoSteps();
+    m_mendSteps.removeIf([commands](const TMendStep& step) { return step.after >= commands; });
   });
 }
 
+// The document counts its undo commands, and undo and redo go over a whole edit block of them.
 void TMemo::Undo() {
-  const bool mendOnly = m_mendSteps.contains(document()->availableUndoSteps());
+  const int commands = document()->availableUndoSteps();
+  const bool mendOnTop =
+      std::any_of(m_mendSteps.begin(), m_mendSteps.end(),
+                  [commands](const TMendStep& step) { return step.after == commands; });
+  if (mendOnTop) UndoOrRedoUnmended(true);
   undo();
-  if (mendOnly) undo();
 }
 
 void TMemo::Redo() {
-  redo();
-  if (m_mendSteps.contains(document()->availableUndoSteps() + 1)) redo();
+  UndoOrRedoUnmended(false);
+  const int commands = document()->availableUndoSteps();
+  if (std::any_of(m_mendSteps.begin(), m_mendSteps.end(),
+                  [commands](const TMendStep& step) { return step.before == commands; })) {
+    redo();
+  }
+}
+
+void TMemo::UndoOrRedoUnmended(bool undoes) {
+  // The step after it is the mending's own, or the edit it goes with: nothing may be cut between.
+  m_mending = true;
+  undoes ? undo() : redo();
+  m_mending = false;
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event) {
@@ -228,7 +243,7 @@ QList<qsizetype> TMemo::PieceStarts(QStringView line) {
 
 void TMemo::SetPlainText(const QString& text) {
   m_mendSteps.clear();  // setting the text empties the undo stack
-  bool asItIs = true;  // no long line, no character held as a separator
+  bool asItIs = true;   // no long line, no character held as a separator
   ForEachLine(text, [&](QStringView line, int mark) {
     asItIs = asItIs && line.size() <= kLongLine && mark < 0;
   });
@@ -632,7 +647,9 @@ void TMemo::MendPieces() {
     cursor.insertText(QStringLiteral(" "));
     cursor.deletePreviousChar();
     cursor.endEditBlock();
-    if (doc->availableUndoSteps() > stepsBefore) m_mendSteps.push_back(doc->availableUndoSteps());
+    if (doc->availableUndoSteps() > stepsBefore) {
+      m_mendSteps.push_back({stepsBefore, doc->availableUndoSteps()});
+    }
   }
   m_mending = false;
 }
