@@ -3,7 +3,11 @@
 #include <gumbo.h>
 
 #include <algorithm>
-#include <memory>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <new>
 
 namespace valedix {
 
@@ -29,7 +33,150 @@ std::string THtmlTree::TextOf(const THtmlNode& element) const {
   return text;
 }
 
+size_t TParseLimits::MostBytes(size_t pageSize) const {
+  if (bytesPerByte == 0) return leastBytes;
+  if (pageSize > (std::numeric_limits<size_t>::max() - leastBytes) / bytesPerByte) {
+    return std::numeric_limits<size_t>::max();
+  }
+  return leastBytes + bytesPerByte * pageSize;
+}
+
+std::chrono::nanoseconds TParseLimits::MostTime(size_t pageSize) const {
+  return leastTime + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::duration<double, std::nano>(timePerMiB) * double(pageSize) /
+                         double(1 << 20));
+}
+
 namespace {
+
+// What stopped a parse before its end.
+enum class TStop : int { None, Memory, Time, Cancel, OutOfMemory };
+
+// Gumbo's memory, every block of it on one list: the tree is let go in one sweep instead of
+// gumbo's own recursive one (which a page nested a few hundred thousand deep takes past the end
+// of the stack), a parse stopped halfway loses nothing, and what the parser takes is counted
+// against the limits. The limits are looked at here because gumbo takes memory for every token:
+// even its slowest steps, those that walk the stack of open elements, come between two calls.
+class TArena {
+ public:
+  TArena(size_t mostBytes, std::chrono::steady_clock::time_point deadline,
+         const std::atomic<bool>* cancel)
+      : m_mostBytes(mostBytes), m_deadline(deadline), m_cancel(cancel) {}
+  TArena(const TArena&) = delete;
+  TArena& operator=(const TArena&) = delete;
+  ~TArena() {
+    for (Block* block = m_head.next; block != &m_head;) {
+      Block* next = block->next;
+      std::free(block);
+      block = next;
+    }
+  }
+
+  size_t Live() const { return m_live; }
+
+  // Where Allocate goes when the parse must stop; set while gumbo runs.
+  std::jmp_buf* escape = nullptr;
+
+  static void* Allocate(void* arena, size_t size) {
+    return static_cast<TArena*>(arena)->Take(size);
+  }
+  static void Deallocate(void* arena, void* at) { static_cast<TArena*>(arena)->Give(at); }
+
+ private:
+  // 32 bytes, so that what follows keeps malloc's alignment.
+  struct Block {
+    Block* previous;
+    Block* next;
+    size_t size;
+    size_t unused;
+  };
+
+  void* Take(size_t size) {
+    if (size > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
+    if ((++m_calls & 63) == 0) {
+      if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)) Stop(TStop::Cancel);
+      if (std::chrono::steady_clock::now() > m_deadline) Stop(TStop::Time);
+    }
+    auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
+    if (block == nullptr) Stop(TStop::OutOfMemory);
+    block->size = size;
+    block->previous = &m_head;
+    block->next = m_head.next;
+    m_head.next->previous = block;
+    m_head.next = block;
+    m_live += size;
+    return block + 1;
+  }
+
+  void Give(void* at) {
+    if (at == nullptr) return;
+    Block* block = static_cast<Block*>(at) - 1;
+    block->previous->next = block->next;
+    block->next->previous = block->previous;
+    m_live -= block->size;
+    std::free(block);
+  }
+
+  [[noreturn]] void Stop(TStop stop) { std::longjmp(*escape, int(stop)); }
+
+  Block m_head{&m_head, &m_head, 0, 0};
+  size_t m_live = 0;
+  size_t m_calls = 0;
+  const size_t m_mostBytes;
+  const std::chrono::steady_clock::time_point m_deadline;
+  const std::atomic<bool>* const m_cancel;
+};
+
+// Runs gumbo with the arena's memory. Nothing here has a destructor, so that the arena may leave
+// it by longjmp from inside gumbo; what gumbo took stays on the arena's list.
+TStop RunGumbo(TArena& arena, const GumboOptions& options, const char* html, size_t size,
+               GumboOutput*& output) {
+  std::jmp_buf escape;
+  arena.escape = &escape;
+  const int stopped = setjmp(escape);
+  if (stopped != 0) return TStop(stopped);
+  output = gumbo_parse_with_options(&options, html, size);
+  return TStop::None;
+}
+
+// The page as gumbo is given it, made so that gumbo 0.10.1 reads it as the HTML standard says.
+// Zero bytes follow the page: gumbo reads one byte past the end of a page that ends inside a
+// character reference ("<t e=&amp"). A numeric character reference past U+10FFFF is written
+// with its last digits those of 0x110000, the same length: gumbo adds its digits up in an int
+// that overflows, so that "&#x10000004D;" would read as "M" where browsers read U+FFFD, as they
+// read the rewritten one.
+std::string GumboInput(std::string_view html) {
+  std::string input;
+  input.reserve(html.size() + 16);
+  input.append(html);
+  for (size_t at = input.find("&#"); at != std::string::npos; at = input.find("&#", at + 2)) {
+    size_t digits = at + 2;
+    const bool hex = digits < input.size() && (input[digits] == 'x' || input[digits] == 'X');
+    if (hex) ++digits;
+    uint64_t value = 0;
+    size_t end = digits;
+    for (; end < input.size(); ++end) {
+      const char c = input[end];
+      int digit;
+      if (c >= '0' && c <= '9') {
+        digit = c - '0';
+      } else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f') {
+        digit = (c | 0x20) - 'a' + 10;
+      } else {
+        break;
+      }
+      value = std::min<uint64_t>(value * (hex ? 16 : 10) + uint64_t(digit), 0x110000);
+    }
+    if (value <= 0x10FFFF) continue;
+    // A value past U+10FFFF has at least as many digits as 0x110000.
+    const std::string_view last = hex ? "110000" : "1114112";
+    std::fill(input.begin() + std::ptrdiff_t(digits), input.begin() + std::ptrdiff_t(end), '0');
+    input.replace(end - last.size(), last.size(), last);
+    at = end - 2;
+  }
+  input.append(16, '\0');
+  return input;
+}
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -96,6 +243,18 @@ void Convert(const GumboNode& from, const char* source, THtmlNode& node) {
   }
 }
 
+std::string MemoryReason(size_t mostBytes) {
+  return "more than " + std::to_string(std::max<size_t>(mostBytes >> 20, 1)) +
+         " MiB of memory to read";
+}
+
+std::string TimeReason(std::chrono::nanoseconds mostTime) {
+  const auto tenths = std::max<long long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(mostTime).count() / 100, 1);
+  return "more than " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
+         " seconds to read";
+}
+
 const GumboVector* ChildrenOf(const GumboNode& node) {
   if (node.type == GUMBO_NODE_DOCUMENT) return &node.v.document.children;
   if (node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE) {
@@ -107,33 +266,80 @@ const GumboVector* ChildrenOf(const GumboNode& node) {
 }  // namespace
 
 THtmlTree ParseHtml(std::string_view html) {
-  // Parse errors are not wanted: gumbo would otherwise keep a record of every one.
+  TParseLimits unlimited;
+  unlimited.mostDepth = std::numeric_limits<size_t>::max();
+  unlimited.bytesPerByte = 0;
+  unlimited.leastBytes = std::numeric_limits<size_t>::max();
+  unlimited.timePerMiB = {};
+  unlimited.leastTime = std::chrono::hours(24 * 365);
+  return ParseHtml(html, unlimited);
+}
+
+THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits) {
+  const size_t mostBytes = limits.MostBytes(html.size());
+  const auto deadline =
+      std::chrono::steady_clock::now() +
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(limits.MostTime(html.size()));
+  // The copy given to gumbo counts too.
+  if (html.size() > mostBytes) throw TTooComplex("a page too large to read");
+  const std::string input = GumboInput(html);
+  TArena arena(mostBytes - html.size(), deadline, limits.cancel);
   GumboOptions options = kGumboDefaultOptions;
+  options.allocator = &TArena::Allocate;
+  options.deallocator = &TArena::Deallocate;
+  options.userdata = &arena;
+  // Parse errors are not wanted: gumbo would otherwise keep a record of every one.
   options.max_errors = 0;
-  const auto destroy = [&options](GumboOutput* output) { gumbo_destroy_output(&options, output); };
-  const std::unique_ptr<GumboOutput, decltype(destroy)> output(
-      gumbo_parse_with_options(&options, html.data(), html.size()), destroy);
+  GumboOutput* output = nullptr;
+  switch (RunGumbo(arena, options, input.data(), html.size(), output)) {
+    case TStop::None: break;
+    case TStop::Memory: throw TTooComplex(MemoryReason(mostBytes));
+    case TStop::Time: throw TTooComplex(TimeReason(limits.MostTime(html.size())));
+    case TStop::Cancel: throw TCancelled();
+    case TStop::OutOfMemory: throw std::bad_alloc();
+  }
+  // gumbo_destroy_output is never called: the arena lets the whole tree go at once.
 
   THtmlTree tree;
   tree.hasDoctype = output->document->v.document.has_doctype;
-  // Depth first without recursion: a pasted page may nest elements many thousands deep.
+  // Depth first without recursion: a pasted page may nest elements many thousands deep. What the
+  // tree takes is counted with what gumbo still holds.
   struct Pending {
     const GumboNode* node;
     size_t parent;
+    size_t depth;
   };
-  std::vector<Pending> pending{{output->document, 0}};
+  std::vector<Pending> pending{{output->document, 0, 0}};
+  size_t treeBytes = 0;
   while (!pending.empty()) {
     const Pending next = pending.back();
     pending.pop_back();
+    if (next.depth > limits.mostDepth) {
+      throw TTooComplex("elements nested more than " + std::to_string(limits.mostDepth) + " deep");
+    }
     const size_t index = tree.nodes.size();
     tree.nodes.emplace_back();
-    Convert(*next.node, html.data(), tree.nodes.back());
-    tree.nodes.back().parent = next.parent;
+    THtmlNode& node = tree.nodes.back();
+    Convert(*next.node, input.data(), node);
+    node.parent = next.parent;
+    treeBytes += 2 * sizeof(THtmlNode) + sizeof(size_t) + node.text.size() + node.tag.size() +
+                 node.attributes.size() * sizeof(THtmlAttribute);
+    for (const THtmlAttribute& attribute : node.attributes) {
+      treeBytes += attribute.name.size() + attribute.value.size();
+    }
+    if (treeBytes > mostBytes - std::min(mostBytes, html.size() + arena.Live())) {
+      throw TTooComplex(MemoryReason(mostBytes));
+    }
     if (index != 0) tree.nodes[next.parent].children.push_back(index);
     if (const GumboVector* children = ChildrenOf(*next.node)) {
       for (unsigned k = children->length; k-- > 0;) {
-        pending.push_back({static_cast<const GumboNode*>(children->data[k]), index});
+        pending.push_back(
+            {static_cast<const GumboNode*>(children->data[k]), index, next.depth + 1});
       }
+    }
+    if (limits.cancel != nullptr && (index & 4095) == 0 &&
+        limits.cancel->load(std::memory_order_relaxed)) {
+      throw TCancelled();
     }
   }
   // An element without an end tag reaches as far as the last of its descendants: in document
