@@ -74,6 +74,9 @@ class TArena {
 
   size_t Live() const { return m_live; }
 
+  // Lets a block go before the end, for what is no longer needed.
+  void LetGo(const void* at) { Give(const_cast<void*>(at)); }
+
   // Where Allocate goes when the parse must stop; set while gumbo runs.
   std::jmp_buf* escape = nullptr;
 
@@ -104,7 +107,7 @@ class TArena {
     block->next = m_head.next;
     m_head.next->previous = block;
     m_head.next = block;
-    m_live += size;
+    m_live += Cost(size);
     return block + 1;
   }
 
@@ -113,9 +116,12 @@ class TArena {
     Block* block = static_cast<Block*>(at) - 1;
     block->previous->next = block->next;
     block->next->previous = block->previous;
-    m_live -= block->size;
+    m_live -= Cost(block->size);
     std::free(block);
   }
+
+  // What a block takes of the memory, its header and malloc's own included.
+  static size_t Cost(size_t size) { return size + sizeof(Block) + 16; }
 
   [[noreturn]] void Stop(TStop stop) { std::longjmp(*escape, int(stop)); }
 
@@ -126,6 +132,30 @@ class TArena {
   const std::chrono::steady_clock::time_point m_deadline;
   const std::atomic<bool>* const m_cancel;
 };
+
+// Lets go of what gumbo holds for one node once it is converted, its children excepted: its text,
+// its attributes, the list of its children (which are on the list of nodes to convert by then),
+// the node itself. The document stays, with its doctype, until the arena goes.
+void LetGo(TArena& arena, const GumboNode& node) {
+  switch (node.type) {
+    case GUMBO_NODE_DOCUMENT: return;
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE: {
+      const GumboElement& element = node.v.element;
+      for (unsigned k = 0; k < element.attributes.length; ++k) {
+        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[k]);
+        arena.LetGo(attribute->name);
+        arena.LetGo(attribute->value);
+        arena.LetGo(attribute);
+      }
+      arena.LetGo(element.attributes.data);
+      arena.LetGo(element.children.data);
+      break;
+    }
+    default: arena.LetGo(node.v.text.text); break;
+  }
+  arena.LetGo(&node);
+}
 
 // Runs gumbo with the arena's memory. Nothing here has a destructor, so that the arena may leave
 // it by longjmp from inside gumbo; what gumbo took stays on the arena's list.
@@ -302,41 +332,61 @@ THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits) {
 
   THtmlTree tree;
   tree.hasDoctype = output->document->v.document.has_doctype;
-  // Depth first without recursion: a pasted page may nest elements many thousands deep. What the
-  // tree takes is counted with what gumbo still holds.
+  // Counted first, depth and all, so that the tree is made at its size and never grows.
   struct Pending {
     const GumboNode* node;
     size_t parent;
     size_t depth;
   };
   std::vector<Pending> pending{{output->document, 0, 0}};
-  size_t treeBytes = 0;
+  size_t count = 0;
   while (!pending.empty()) {
     const Pending next = pending.back();
     pending.pop_back();
+    ++count;
     if (next.depth > limits.mostDepth) {
       throw TTooComplex("elements nested more than " + std::to_string(limits.mostDepth) + " deep");
     }
+    if (const GumboVector* children = ChildrenOf(*next.node)) {
+      for (unsigned k = 0; k < children->length; ++k) {
+        pending.push_back({static_cast<const GumboNode*>(children->data[k]), 0, next.depth + 1});
+      }
+    }
+  }
+  // The nodes are counted as they are written: the pages reserved for them take no memory before.
+  size_t treeBytes = 0;
+  const auto withinLimit = [&] {
+    return treeBytes <= mostBytes - std::min(mostBytes, html.size() + arena.Live());
+  };
+  tree.nodes.reserve(count);
+
+  // Depth first without recursion: a pasted page may nest elements many thousands deep. Each of
+  // gumbo's nodes is let go once it is converted, so that the two trees never stand whole side by
+  // side; what the tree takes is counted with what gumbo still holds.
+  pending.push_back({output->document, 0, 0});
+  while (!pending.empty()) {
+    const Pending next = pending.back();
+    pending.pop_back();
     const size_t index = tree.nodes.size();
     tree.nodes.emplace_back();
     THtmlNode& node = tree.nodes.back();
     Convert(*next.node, input.data(), node);
     node.parent = next.parent;
-    treeBytes += 2 * sizeof(THtmlNode) + sizeof(size_t) + node.text.size() + node.tag.size() +
-                 node.attributes.size() * sizeof(THtmlAttribute);
+    treeBytes += sizeof(THtmlNode) + sizeof(size_t) + node.text.capacity() +
+                 node.attributes.capacity() * sizeof(THtmlAttribute);
     for (const THtmlAttribute& attribute : node.attributes) {
-      treeBytes += attribute.name.size() + attribute.value.size();
-    }
-    if (treeBytes > mostBytes - std::min(mostBytes, html.size() + arena.Live())) {
-      throw TTooComplex(MemoryReason(mostBytes));
+      treeBytes += attribute.name.capacity() + attribute.value.capacity();
     }
     if (index != 0) tree.nodes[next.parent].children.push_back(index);
     if (const GumboVector* children = ChildrenOf(*next.node)) {
+      node.children.reserve(children->length);
       for (unsigned k = children->length; k-- > 0;) {
         pending.push_back(
             {static_cast<const GumboNode*>(children->data[k]), index, next.depth + 1});
       }
     }
+    LetGo(arena, *next.node);
+    if (!withinLimit()) throw TTooComplex(MemoryReason(mostBytes));
     if (limits.cancel != nullptr && (index & 4095) == 0 &&
         limits.cancel->load(std::memory_order_relaxed)) {
       throw TCancelled();
