@@ -137,7 +137,11 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page) {
 }
 
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseLimits& limits) {
-  if (utf8Page.substr(0, 1024).find('\0') != std::string_view::npos) return std::nullopt;
+  // A NUL before the first tag ends is no page: an image's header, UTF-16 without its mark. One
+  // after it is text that browsers leave out, and the page is still a page.
+  if (utf8Page.substr(0, utf8Page.find('>')).find('\0') != std::string_view::npos) {
+    return std::nullopt;
+  }
   THtmlTree tree;
   try {
     tree = ParseHtml(utf8Page, limits);

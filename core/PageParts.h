@@ -42,8 +42,8 @@ struct TPageParts {
 };
 
 // Finds the title and body of a page given as UTF-8. Returns nothing for text that is not an HTML
-// page: one with a NUL character among its first 1024 bytes, where every page has markup (an
-// image, an archive, text in UTF-16 without its byte-order mark), or one in which the parser
+// page: one with a NUL character before the end of its first tag (an image, an archive, text in
+// UTF-16 without its byte-order mark), or one in which the parser
 // meets neither a doctype nor a single HTML tag. A page past the limits is taken apart by its
 // <title> and <body> tags alone, and says so in its note; cancelled, it throws TCancelled.
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page);

@@ -336,7 +336,7 @@ class PageFileTest : public test::MainWindowTestBase {
     const MessageWatch watch;
     QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(watch.text, message.arg(cache));
+    QCOMPARE(watch.text, message.isEmpty() ? message : message.arg(cache));
     QCOMPARE(QDir(victim).entryList(QDir::Files | QDir::Hidden), QStringList{".profile"});
     QCOMPARE(ReadFile(victim + "/.profile"), QByteArray("mine"));
     if (message.isEmpty()) {
