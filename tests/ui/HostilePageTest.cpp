@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -187,6 +189,27 @@ class HostilePageTest : public test::MainWindowTestBase {
     } else {
       QVERIFY2(line.contains(warning), qPrintable(line));
     }
+  }
+
+  // A large file shows a busy sign with a Cancel button while the window stays drawn; Cancel
+  // leaves the boxes as they were.
+  void CancelledReadingChangesNothing() {
+    const QString path = m_folder.filePath("large.htm");
+    test::WriteFile(path, Page(test::Repeated("<p>Some text of the offer.</p>\r\n", 48 << 20)));
+    GoToStep(2);
+    ui->SalesPageTitle->setText("typed");
+    test::WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+      QMetaObject::invokeMethod(dialog, "accept");
+      test::WhenModal<QProgressDialog>([](QProgressDialog* progress) {
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+      });
+    });
+    const MessageWatch watch;
+    QTest::mouseClick(ui->OpenSalesPageButton, Qt::LeftButton);
+    QCOMPARE(watch.text, QString());
+    QCOMPARE(ui->SalesPageTitle->text(), QString("typed"));
+    QVERIFY(ui->SalesPageMemo->toPlainText().isEmpty());
   }
 };
 
