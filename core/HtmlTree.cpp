@@ -70,8 +70,14 @@ class TArena {
       std::free(block);
       block = next;
     }
+    while (m_chunks != nullptr) {
+      Chunk* next = m_chunks->next;
+      std::free(m_chunks);
+      m_chunks = next;
+    }
   }
 
+  // The memory taken: the chunks of small blocks whole, and the large blocks.
   size_t Live() const { return m_live; }
 
   // Lets a block go before the end, for what is no longer needed.
@@ -86,23 +92,38 @@ class TArena {
   static void Deallocate(void* arena, void* at) { static_cast<TArena*>(arena)->Give(at); }
 
  private:
-  // 32 bytes, so that what follows keeps malloc's alignment.
+  // Most of what gumbo takes is small (nodes, short strings, short lists), a million blocks for a
+  // few megabytes of page: those are cut from chunks, each after a word that holds its size in
+  // words, and kept for blocks of the same size when let go. The word is zero for a large block,
+  // which has a block of its own from malloc, on the list of large ones.
+  static constexpr size_t kMostSmallWords = 32;
+  static constexpr size_t kChunkBytes = size_t(1) << 20;
+  static constexpr std::uint64_t kFree = std::uint64_t(1) << 63;
+
+  struct Chunk {
+    Chunk* next;
+    std::uint64_t unused;
+  };
+  // 32 bytes, so that what follows keeps malloc's alignment; `small` is the word before it.
   struct Block {
     Block* previous;
     Block* next;
     size_t size;
-    size_t unused;
+    std::uint64_t small;
   };
 
   void* Take(size_t size) {
-    if (size > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
     if ((++m_calls & 63) == 0) {
       if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)) Stop(TStop::Cancel);
       if (std::chrono::steady_clock::now() > m_deadline) Stop(TStop::Time);
     }
+    const size_t words = std::max<size_t>((size + 7) / 8, 1);
+    if (words <= kMostSmallWords) return TakeSmall(words);
+    if (Cost(size) > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
     auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
     if (block == nullptr) Stop(TStop::OutOfMemory);
     block->size = size;
+    block->small = 0;
     block->previous = &m_head;
     block->next = m_head.next;
     m_head.next->previous = block;
@@ -111,8 +132,40 @@ class TArena {
     return block + 1;
   }
 
+  void* TakeSmall(size_t words) {
+    if (void* kept = m_kept[words]) {
+      m_kept[words] = *static_cast<void**>(kept);
+      static_cast<std::uint64_t*>(kept)[-1] = words;
+      return kept;
+    }
+    const size_t bytes = 8 * (words + 1);
+    if (m_chunkLeft < bytes) {
+      if (kChunkBytes > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
+      auto* chunk = static_cast<Chunk*>(std::malloc(kChunkBytes));
+      if (chunk == nullptr) Stop(TStop::OutOfMemory);
+      chunk->next = m_chunks;
+      m_chunks = chunk;
+      m_live += kChunkBytes;
+      m_chunkAt = reinterpret_cast<char*>(chunk + 1);
+      m_chunkLeft = kChunkBytes - sizeof(Chunk);
+    }
+    auto* word = reinterpret_cast<std::uint64_t*>(m_chunkAt);
+    *word = words;
+    m_chunkAt += bytes;
+    m_chunkLeft -= bytes;
+    return word + 1;
+  }
+
   void Give(void* at) {
     if (at == nullptr) return;
+    std::uint64_t& words = static_cast<std::uint64_t*>(at)[-1];
+    if (words & kFree) return;  // let go already
+    if (words != 0) {
+      *static_cast<void**>(at) = m_kept[words];
+      m_kept[words] = at;
+      words |= kFree;
+      return;
+    }
     Block* block = static_cast<Block*>(at) - 1;
     block->previous->next = block->next;
     block->next->previous = block->previous;
@@ -120,12 +173,16 @@ class TArena {
     std::free(block);
   }
 
-  // What a block takes of the memory, its header and malloc's own included.
+  // What a large block takes of the memory, its header and malloc's own included.
   static size_t Cost(size_t size) { return size + sizeof(Block) + 16; }
 
   [[noreturn]] void Stop(TStop stop) { std::longjmp(*escape, int(stop)); }
 
   Block m_head{&m_head, &m_head, 0, 0};
+  Chunk* m_chunks = nullptr;
+  char* m_chunkAt = nullptr;
+  size_t m_chunkLeft = 0;
+  void* m_kept[kMostSmallWords + 1] = {};  // small blocks let go, by their size in words
   size_t m_live = 0;
   size_t m_calls = 0;
   const size_t m_mostBytes;
