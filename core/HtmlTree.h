@@ -67,7 +67,7 @@ struct TParseLimits {
   size_t mostDepth = 512;
   // The memory the parser and the tree may take, for each byte of the page and at the least.
   size_t bytesPerByte = 20;
-  size_t leastBytes = size_t(24) << 20;
+  size_t leastBytes = size_t(4) << 20;
   // The time the parse may take, for each MiB of the page and at the least.
   std::chrono::milliseconds timePerMiB{500};
   std::chrono::milliseconds leastTime{400};
