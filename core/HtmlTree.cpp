@@ -33,6 +33,16 @@ std::string THtmlTree::TextOf(const THtmlNode& element) const {
   return text;
 }
 
+TParseLimits TParseLimits::None() {
+  TParseLimits none;
+  none.mostDepth = std::numeric_limits<size_t>::max();
+  none.bytesPerByte = 0;
+  none.leastBytes = std::numeric_limits<size_t>::max();
+  none.timePerMiB = {};
+  none.leastTime = std::chrono::hours(24 * 365);
+  return none;
+}
+
 size_t TParseLimits::MostBytes(size_t pageSize) const {
   if (bytesPerByte == 0) return leastBytes;
   if (pageSize > (std::numeric_limits<size_t>::max() - leastBytes) / bytesPerByte) {
@@ -352,15 +362,7 @@ const GumboVector* ChildrenOf(const GumboNode& node) {
 
 }  // namespace
 
-THtmlTree ParseHtml(std::string_view html) {
-  TParseLimits unlimited;
-  unlimited.mostDepth = std::numeric_limits<size_t>::max();
-  unlimited.bytesPerByte = 0;
-  unlimited.leastBytes = std::numeric_limits<size_t>::max();
-  unlimited.timePerMiB = {};
-  unlimited.leastTime = std::chrono::hours(24 * 365);
-  return ParseHtml(html, unlimited);
-}
+THtmlTree ParseHtml(std::string_view html) { return ParseHtml(html, TParseLimits::None()); }
 
 THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits) {
   const size_t mostBytes = limits.MostBytes(html.size());

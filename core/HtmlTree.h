@@ -74,6 +74,9 @@ struct TParseLimits {
   // Set from another thread, the parse stops as soon as it can and throws TCancelled.
   const std::atomic<bool>* cancel = nullptr;
 
+  // No limits at all: the parse takes what the page needs.
+  static TParseLimits None();
+
   size_t MostBytes(size_t pageSize) const;
   std::chrono::nanoseconds MostTime(size_t pageSize) const;
 };

@@ -391,7 +391,8 @@ std::optional<std::string> CheckPage(const TBuiltPage& page, const TParseLimits&
 }
 
 std::optional<std::string> CheckPage(const TBuiltPage& page, const THtmlTree& tree) {
-  const TParseLimits limits;
+  // The tree was parsed without limits, and so is the new page in it.
+  const TParseLimits limits = TParseLimits::None();
   try {
     return TChecker(page, tree, limits).Check();
   } catch (const TTooComplex& tooComplex) {

@@ -88,8 +88,8 @@ class HostilePageTest : public test::MainWindowTestBase {
     QTest::newRow("lists nested 25,000 deep")
         << Body("nested lists", 25000 * 8) << kTooComplexToRead << "Offer"
         << "<ul><li><ul>" << kTooComplexToCheck;
-    QTest::newRow("50,000 attributes on one tag")
-        << Body("attributes on one tag", 50000 * 9) << kTooComplexToRead << "Offer"
+    QTest::newRow("100,000 attributes on one tag")
+        << Body("attributes on one tag", 100000 * 10) << kTooComplexToRead << "Offer"
         << "<p a0=1 a1=1" << kTooComplexToCheck;
     QTest::newRow("<noscript> nested 100,000 deep")
         << Body("nested noscript", 100000 * 10) << kTooComplexToRead << "Offer"
