@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <optional>
+#include <utility>
 
 namespace valedix {
 
@@ -236,24 +238,18 @@ TStop RunGumbo(TArena& arena, const GumboOptions& options, const char* html, siz
   return TStop::None;
 }
 
-// The page as gumbo is given it, made so that gumbo 0.10.1 reads it as the HTML standard says.
-// Zero bytes follow the page: gumbo reads one byte past the end of a page that ends inside a
-// character reference ("<t e=&amp"). A numeric character reference past U+10FFFF is written
-// with its last digits those of 0x110000, the same length: gumbo adds its digits up in an int
-// that overflows, so that "&#x10000004D;" would read as "M" where browsers read U+FFFD, as they
-// read the rewritten one.
-std::string GumboInput(std::string_view html) {
-  std::string input;
-  input.reserve(html.size() + 16);
-  input.append(html);
-  for (size_t at = input.find("&#"); at != std::string::npos; at = input.find("&#", at + 2)) {
+// Where the next numeric character reference past U+10FFFF stands from `from` on: the range of
+// its digits. Nothing when there is none.
+std::optional<std::pair<size_t, size_t>> OverflowingReference(std::string_view html, size_t from) {
+  for (size_t at = html.find("&#", from); at != std::string_view::npos;
+       at = html.find("&#", at + 2)) {
     size_t digits = at + 2;
-    const bool hex = digits < input.size() && (input[digits] == 'x' || input[digits] == 'X');
+    const bool hex = digits < html.size() && (html[digits] == 'x' || html[digits] == 'X');
     if (hex) ++digits;
     uint64_t value = 0;
     size_t end = digits;
-    for (; end < input.size(); ++end) {
-      const char c = input[end];
+    for (; end < html.size(); ++end) {
+      const char c = html[end];
       int digit;
       if (c >= '0' && c <= '9') {
         digit = c - '0';
@@ -264,12 +260,34 @@ std::string GumboInput(std::string_view html) {
       }
       value = std::min<uint64_t>(value * (hex ? 16 : 10) + uint64_t(digit), 0x110000);
     }
-    if (value <= 0x10FFFF) continue;
+    if (value > 0x10FFFF) return std::pair{digits, end};
+  }
+  return std::nullopt;
+}
+
+// The page as gumbo is given it, made so that gumbo 0.10.1 reads it as the HTML standard says;
+// nothing when the page can be read where it stands, as most can. A numeric character reference
+// past U+10FFFF is written with its last digits those of 0x110000, the same length: gumbo adds
+// its digits up in an int that overflows, so that "&#x10000004D;" would read as "M" where
+// browsers read U+FFFD, as they read the rewritten one. And zero bytes follow a page that has an
+// "&" near its end: gumbo reads one byte past the end of a page that ends inside a character
+// reference ("<t e=&amp").
+std::optional<std::string> GumboInput(std::string_view html) {
+  std::optional<std::pair<size_t, size_t>> overflowing = OverflowingReference(html, 0);
+  const bool referenceAtTheEnd =
+      html.substr(html.size() - std::min<size_t>(html.size(), 64)).find('&') !=
+      std::string_view::npos;
+  if (!overflowing && !referenceAtTheEnd) return std::nullopt;
+  std::string input;
+  input.reserve(html.size() + 16);
+  input.append(html);
+  for (; overflowing; overflowing = OverflowingReference(input, overflowing->second)) {
+    const auto [digits, end] = *overflowing;
+    const bool hex = input[digits - 1] == 'x' || input[digits - 1] == 'X';
     // A value past U+10FFFF has at least as many digits as 0x110000.
     const std::string_view last = hex ? "110000" : "1114112";
     std::fill(input.begin() + std::ptrdiff_t(digits), input.begin() + std::ptrdiff_t(end), '0');
     input.replace(end - last.size(), last.size(), last);
-    at = end - 2;
   }
   input.append(16, '\0');
   return input;
@@ -369,10 +387,13 @@ THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits) {
   const auto deadline =
       std::chrono::steady_clock::now() +
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(limits.MostTime(html.size()));
-  // The copy given to gumbo counts too.
-  if (html.size() > mostBytes) throw TTooComplex("a page too large to read");
-  const std::string input = GumboInput(html);
-  TArena arena(mostBytes - html.size(), deadline, limits.cancel);
+  // What the parse takes is counted, a copy given to gumbo included; the page itself is the
+  // caller's.
+  const std::optional<std::string> copy = GumboInput(html);
+  const size_t copied = copy ? copy->size() : 0;
+  if (copied > mostBytes) throw TTooComplex(MemoryReason(mostBytes));
+  const std::string_view input = copy ? std::string_view(*copy) : html;
+  TArena arena(mostBytes - copied, deadline, limits.cancel);
   GumboOptions options = kGumboDefaultOptions;
   options.allocator = &TArena::Allocate;
   options.deallocator = &TArena::Deallocate;
@@ -415,7 +436,7 @@ THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits) {
   // The nodes are counted as they are written: the pages reserved for them take no memory before.
   size_t treeBytes = 0;
   const auto withinLimit = [&] {
-    return treeBytes <= mostBytes - std::min(mostBytes, html.size() + arena.Live());
+    return treeBytes <= mostBytes - std::min(mostBytes, copied + arena.Live());
   };
   tree.nodes.reserve(count);
 
