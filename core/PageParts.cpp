@@ -89,7 +89,12 @@ size_t FindNoCase(std::string_view page, std::string_view lowerText, size_t from
     if (page.size() - at < lowerText.size()) return std::string_view::npos;
     size_t k = 1;
     while (k < lowerText.size() && LowerAscii(page[at + k]) == lowerText[k]) ++k;
-    if (k == lowerText.size()) return at;
+    // The whole name: "<body" is no "<bodyguard".
+    const char after = at + k < page.size() ? page[at + k] : '>';
+    if (k == lowerText.size() &&
+        std::string_view(" \t\r\n\f/>").find(after) != std::string_view::npos) {
+      return at;
+    }
   }
   return std::string_view::npos;
 }
@@ -146,7 +151,7 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseL
   try {
     tree = ParseHtml(utf8Page, limits);
   } catch (const TTooComplex& tooComplex) {
-    if (FindNoCase(utf8Page, "<", 0) == std::string_view::npos) return std::nullopt;
+    if (utf8Page.find('<') == std::string_view::npos) return std::nullopt;
     return PartsByTags(utf8Page, tooComplex.what());
   }
   const bool hasHtmlTag = std::any_of(tree.nodes.begin(), tree.nodes.end(), [](const THtmlNode& n) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/HtmlTree.h"
+#include "core/PageAssembly.h"
+#include "core/PageParts.h"
 #include "tests/HostilePages.h"
 
 namespace valedix {
@@ -86,6 +88,38 @@ TEST(ParseLimits, ReferencesPastTheLastCharacterAreReplacementCharacters) {
   const THtmlTree tree = ParseHtml("<t e=&amp");
   EXPECT_EQ(tree.FirstElement("t"), nullptr);
   EXPECT_EQ(ParseHtml("<t e=&amp>").FirstElement("t")->Attribute("e")->value, "&");
+}
+
+// A page too complex to parse is still taken apart, and a head box too complex to parse still
+// frames the page: both by their tags alone.
+TEST(ParseLimits, TooComplexPagesAreTakenApartByTheirTags) {
+  const std::string deep = Nested(600);
+  const std::string page =
+      "<html><head><title>Offer</title><header>h</header></head>\r\n"
+      "<body class=x>" +
+      deep + "</body></html>";
+  const std::optional<TPageParts> parts = FindPageParts(page);
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(parts->note,
+            "The page is too complex to read as a browser does (elements nested more than 512 "
+            "deep), so its title and body were found by their tags alone.");
+  EXPECT_EQ(TitleText(parts->title.Of(page)), "Offer");
+  EXPECT_EQ(parts->body.Of(page), deep);
+  EXPECT_EQ(PageHead(page, *parts), "<html><head><header>h</header></head>\r\n<body class=x>");
+
+  TPageInputs inputs;
+  inputs.SalesPageTitle = "Offer";
+  inputs.SalesPageHead =
+      "<!doctype html><html><head><header>" + deep + "</header></head><body class=x>";
+  inputs.SalesPageMemo = "<p>Buy</p>";
+  const std::string built = BuildPage(inputs);
+  // The label and the title just inside the written <head>, the body after the written <body>.
+  EXPECT_TRUE(built.starts_with("<!doctype html><html><head>\r\n<meta content="))
+      << built.substr(0, 80);
+  EXPECT_NE(built.find("<title>Offer</title>"), std::string::npos);
+  EXPECT_NE(built.find("<body class=x>"), std::string::npos);
+  EXPECT_EQ(built.find("<body>"), std::string::npos);
+  EXPECT_NE(built.find("<p>Buy</p>"), std::string::npos);
 }
 
 }  // namespace
