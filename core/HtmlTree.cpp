@@ -3,7 +3,13 @@
 #include <gumbo.h>
 
 #include <algorithm>
-#include <memory>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <optional>
+#include <utility>
 
 namespace valedix {
 
@@ -29,7 +35,263 @@ std::string THtmlTree::TextOf(const THtmlNode& element) const {
   return text;
 }
 
+TParseLimits TParseLimits::None() {
+  TParseLimits none;
+  none.mostDepth = std::numeric_limits<size_t>::max();
+  none.bytesPerByte = 0;
+  none.leastBytes = std::numeric_limits<size_t>::max();
+  none.timePerMiB = {};
+  none.leastTime = std::chrono::hours(24 * 365);
+  return none;
+}
+
+size_t TParseLimits::MostBytes(size_t pageSize) const {
+  if (bytesPerByte == 0) return leastBytes;
+  if (pageSize > (std::numeric_limits<size_t>::max() - leastBytes) / bytesPerByte) {
+    return std::numeric_limits<size_t>::max();
+  }
+  return leastBytes + bytesPerByte * pageSize;
+}
+
+std::chrono::nanoseconds TParseLimits::MostTime(size_t pageSize) const {
+  return leastTime + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::duration<double, std::nano>(timePerMiB) * double(pageSize) /
+                         double(1 << 20));
+}
+
 namespace {
+
+// What stopped a parse before its end.
+enum class TStop : int { None, Memory, Time, Cancel, OutOfMemory };
+
+// Gumbo's memory, every block of it on one list: the tree is let go in one sweep instead of
+// gumbo's own recursive one (which a page nested a few hundred thousand deep takes past the end
+// of the stack), a parse stopped halfway loses nothing, and what the parser takes is counted
+// against the limits. The limits are looked at here because gumbo takes memory for every token:
+// even its slowest steps, those that walk the stack of open elements, come between two calls.
+class TArena {
+ public:
+  TArena(size_t mostBytes, std::chrono::steady_clock::time_point deadline,
+         const std::atomic<bool>* cancel)
+      : m_mostBytes(mostBytes), m_deadline(deadline), m_cancel(cancel) {}
+  TArena(const TArena&) = delete;
+  TArena& operator=(const TArena&) = delete;
+  ~TArena() {
+    for (Block* block = m_head.next; block != &m_head;) {
+      Block* next = block->next;
+      std::free(block);
+      block = next;
+    }
+    while (m_chunks != nullptr) {
+      Chunk* next = m_chunks->next;
+      std::free(m_chunks);
+      m_chunks = next;
+    }
+  }
+
+  // The memory taken: the chunks of small blocks whole, and the large blocks.
+  size_t Live() const { return m_live; }
+
+  // Lets a block go before the end, for what is no longer needed.
+  void LetGo(const void* at) { Give(const_cast<void*>(at)); }
+
+  // Where Allocate goes when the parse must stop; set while gumbo runs.
+  std::jmp_buf* escape = nullptr;
+
+  static void* Allocate(void* arena, size_t size) {
+    return static_cast<TArena*>(arena)->Take(size);
+  }
+  static void Deallocate(void* arena, void* at) { static_cast<TArena*>(arena)->Give(at); }
+
+ private:
+  // Most of what gumbo takes is small (nodes, short strings, short lists), a million blocks for a
+  // few megabytes of page: those are cut from chunks, each after a word that holds its size in
+  // words, and kept for blocks of the same size when let go. The word is zero for a large block,
+  // which has a block of its own from malloc, on the list of large ones.
+  static constexpr size_t kMostSmallWords = 32;
+  static constexpr size_t kChunkBytes = size_t(1) << 20;
+  static constexpr std::uint64_t kFree = std::uint64_t(1) << 63;
+
+  struct Chunk {
+    Chunk* next;
+    std::uint64_t unused;
+  };
+  // 32 bytes, so that what follows keeps malloc's alignment; `small` is the word before it.
+  struct Block {
+    Block* previous;
+    Block* next;
+    size_t size;
+    std::uint64_t small;
+  };
+
+  void* Take(size_t size) {
+    if ((++m_calls & 63) == 0) {
+      if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)) Stop(TStop::Cancel);
+      if (std::chrono::steady_clock::now() > m_deadline) Stop(TStop::Time);
+    }
+    const size_t words = std::max<size_t>((size + 7) / 8, 1);
+    if (words <= kMostSmallWords) return TakeSmall(words);
+    if (Cost(size) > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
+    auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
+    if (block == nullptr) Stop(TStop::OutOfMemory);
+    block->size = size;
+    block->small = 0;
+    block->previous = &m_head;
+    block->next = m_head.next;
+    m_head.next->previous = block;
+    m_head.next = block;
+    m_live += Cost(size);
+    return block + 1;
+  }
+
+  void* TakeSmall(size_t words) {
+    if (void* kept = m_kept[words]) {
+      m_kept[words] = *static_cast<void**>(kept);
+      static_cast<std::uint64_t*>(kept)[-1] = words;
+      return kept;
+    }
+    const size_t bytes = 8 * (words + 1);
+    if (m_chunkLeft < bytes) {
+      if (kChunkBytes > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
+      auto* chunk = static_cast<Chunk*>(std::malloc(kChunkBytes));
+      if (chunk == nullptr) Stop(TStop::OutOfMemory);
+      chunk->next = m_chunks;
+      m_chunks = chunk;
+      m_live += kChunkBytes;
+      m_chunkAt = reinterpret_cast<char*>(chunk + 1);
+      m_chunkLeft = kChunkBytes - sizeof(Chunk);
+    }
+    auto* word = reinterpret_cast<std::uint64_t*>(m_chunkAt);
+    *word = words;
+    m_chunkAt += bytes;
+    m_chunkLeft -= bytes;
+    return word + 1;
+  }
+
+  void Give(void* at) {
+    if (at == nullptr) return;
+    std::uint64_t& words = static_cast<std::uint64_t*>(at)[-1];
+    if (words & kFree) return;  // let go already
+    if (words != 0) {
+      *static_cast<void**>(at) = m_kept[words];
+      m_kept[words] = at;
+      words |= kFree;
+      return;
+    }
+    Block* block = static_cast<Block*>(at) - 1;
+    block->previous->next = block->next;
+    block->next->previous = block->previous;
+    m_live -= Cost(block->size);
+    std::free(block);
+  }
+
+  // What a large block takes of the memory, its header and malloc's own included.
+  static size_t Cost(size_t size) { return size + sizeof(Block) + 16; }
+
+  [[noreturn]] void Stop(TStop stop) { std::longjmp(*escape, int(stop)); }
+
+  Block m_head{&m_head, &m_head, 0, 0};
+  Chunk* m_chunks = nullptr;
+  char* m_chunkAt = nullptr;
+  size_t m_chunkLeft = 0;
+  void* m_kept[kMostSmallWords + 1] = {};  // small blocks let go, by their size in words
+  size_t m_live = 0;
+  size_t m_calls = 0;
+  const size_t m_mostBytes;
+  const std::chrono::steady_clock::time_point m_deadline;
+  const std::atomic<bool>* const m_cancel;
+};
+
+// Lets go of what gumbo holds for one node once it is converted, its children excepted: its text,
+// its attributes, the list of its children (which are on the list of nodes to convert by then),
+// the node itself. The document stays, with its doctype, until the arena goes.
+void LetGo(TArena& arena, const GumboNode& node) {
+  switch (node.type) {
+    case GUMBO_NODE_DOCUMENT: return;
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE: {
+      const GumboElement& element = node.v.element;
+      for (unsigned k = 0; k < element.attributes.length; ++k) {
+        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[k]);
+        arena.LetGo(attribute->name);
+        arena.LetGo(attribute->value);
+        arena.LetGo(attribute);
+      }
+      arena.LetGo(element.attributes.data);
+      arena.LetGo(element.children.data);
+      break;
+    }
+    default: arena.LetGo(node.v.text.text); break;
+  }
+  arena.LetGo(&node);
+}
+
+// Runs gumbo with the arena's memory. Nothing here has a destructor, so that the arena may leave
+// it by longjmp from inside gumbo; what gumbo took stays on the arena's list.
+TStop RunGumbo(TArena& arena, const GumboOptions& options, const char* html, size_t size,
+               GumboOutput*& output) {
+  std::jmp_buf escape;
+  arena.escape = &escape;
+  const int stopped = setjmp(escape);
+  if (stopped != 0) return TStop(stopped);
+  output = gumbo_parse_with_options(&options, html, size);
+  return TStop::None;
+}
+
+// Where the next numeric character reference past U+10FFFF stands from `from` on: the range of
+// its digits. Nothing when there is none.
+std::optional<std::pair<size_t, size_t>> OverflowingReference(std::string_view html, size_t from) {
+  for (size_t at = html.find("&#", from); at != std::string_view::npos;
+       at = html.find("&#", at + 2)) {
+    size_t digits = at + 2;
+    const bool hex = digits < html.size() && (html[digits] == 'x' || html[digits] == 'X');
+    if (hex) ++digits;
+    uint64_t value = 0;
+    size_t end = digits;
+    for (; end < html.size(); ++end) {
+      const char c = html[end];
+      int digit;
+      if (c >= '0' && c <= '9') {
+        digit = c - '0';
+      } else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f') {
+        digit = (c | 0x20) - 'a' + 10;
+      } else {
+        break;
+      }
+      value = std::min<uint64_t>(value * (hex ? 16 : 10) + uint64_t(digit), 0x110000);
+    }
+    if (value > 0x10FFFF) return std::pair{digits, end};
+  }
+  return std::nullopt;
+}
+
+// The page as gumbo is given it, made so that gumbo 0.10.1 reads it as the HTML standard says;
+// nothing when the page can be read where it stands, as most can. A numeric character reference
+// past U+10FFFF is written with its last digits those of 0x110000, the same length: gumbo adds
+// its digits up in an int that overflows, so that "&#x10000004D;" would read as "M" where
+// browsers read U+FFFD, as they read the rewritten one. And zero bytes follow a page that has an
+// "&" near its end: gumbo reads one byte past the end of a page that ends inside a character
+// reference ("<t e=&amp").
+std::optional<std::string> GumboInput(std::string_view html) {
+  std::optional<std::pair<size_t, size_t>> overflowing = OverflowingReference(html, 0);
+  const bool referenceAtTheEnd =
+      html.substr(html.size() - std::min<size_t>(html.size(), 64)).find('&') !=
+      std::string_view::npos;
+  if (!overflowing && !referenceAtTheEnd) return std::nullopt;
+  std::string input;
+  input.reserve(html.size() + 16);
+  input.append(html);
+  for (; overflowing; overflowing = OverflowingReference(input, overflowing->second)) {
+    const auto [digits, end] = *overflowing;
+    const bool hex = input[digits - 1] == 'x' || input[digits - 1] == 'X';
+    // A value past U+10FFFF has at least as many digits as 0x110000.
+    const std::string_view last = hex ? "110000" : "1114112";
+    std::fill(input.begin() + std::ptrdiff_t(digits), input.begin() + std::ptrdiff_t(end), '0');
+    input.replace(end - last.size(), last.size(), last);
+  }
+  input.append(16, '\0');
+  return input;
+}
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -96,6 +358,18 @@ void Convert(const GumboNode& from, const char* source, THtmlNode& node) {
   }
 }
 
+std::string MemoryReason(size_t mostBytes) {
+  return "more than " + std::to_string(std::max<size_t>(mostBytes >> 20, 1)) +
+         " MiB of memory to read";
+}
+
+std::string TimeReason(std::chrono::nanoseconds mostTime) {
+  const auto tenths = std::max<long long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(mostTime).count() / 100, 1);
+  return "more than " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
+         " seconds to read";
+}
+
 const GumboVector* ChildrenOf(const GumboNode& node) {
   if (node.type == GUMBO_NODE_DOCUMENT) return &node.v.document.children;
   if (node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE) {
@@ -106,34 +380,96 @@ const GumboVector* ChildrenOf(const GumboNode& node) {
 
 }  // namespace
 
-THtmlTree ParseHtml(std::string_view html) {
-  // Parse errors are not wanted: gumbo would otherwise keep a record of every one.
+THtmlTree ParseHtml(std::string_view html) { return ParseHtml(html, TParseLimits::None()); }
+
+THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits) {
+  const size_t mostBytes = limits.MostBytes(html.size());
+  const auto deadline =
+      std::chrono::steady_clock::now() +
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(limits.MostTime(html.size()));
+  // What the parse takes is counted, a copy given to gumbo included; the page itself is the
+  // caller's.
+  const std::optional<std::string> copy = GumboInput(html);
+  const size_t copied = copy ? copy->size() : 0;
+  if (copied > mostBytes) throw TTooComplex(MemoryReason(mostBytes));
+  const std::string_view input = copy ? std::string_view(*copy) : html;
+  TArena arena(mostBytes - copied, deadline, limits.cancel);
   GumboOptions options = kGumboDefaultOptions;
+  options.allocator = &TArena::Allocate;
+  options.deallocator = &TArena::Deallocate;
+  options.userdata = &arena;
+  // Parse errors are not wanted: gumbo would otherwise keep a record of every one.
   options.max_errors = 0;
-  const auto destroy = [&options](GumboOutput* output) { gumbo_destroy_output(&options, output); };
-  const std::unique_ptr<GumboOutput, decltype(destroy)> output(
-      gumbo_parse_with_options(&options, html.data(), html.size()), destroy);
+  GumboOutput* output = nullptr;
+  switch (RunGumbo(arena, options, input.data(), html.size(), output)) {
+    case TStop::None: break;
+    case TStop::Memory: throw TTooComplex(MemoryReason(mostBytes));
+    case TStop::Time: throw TTooComplex(TimeReason(limits.MostTime(html.size())));
+    case TStop::Cancel: throw TCancelled();
+    case TStop::OutOfMemory: throw std::bad_alloc();
+  }
+  // gumbo_destroy_output is never called: the arena lets the whole tree go at once.
 
   THtmlTree tree;
   tree.hasDoctype = output->document->v.document.has_doctype;
-  // Depth first without recursion: a pasted page may nest elements many thousands deep.
+  // Counted first, depth and all, so that the tree is made at its size and never grows.
   struct Pending {
     const GumboNode* node;
     size_t parent;
+    size_t depth;
   };
-  std::vector<Pending> pending{{output->document, 0}};
+  std::vector<Pending> pending{{output->document, 0, 0}};
+  size_t count = 0;
+  while (!pending.empty()) {
+    const Pending next = pending.back();
+    pending.pop_back();
+    ++count;
+    if (next.depth > limits.mostDepth) {
+      throw TTooComplex("elements nested more than " + std::to_string(limits.mostDepth) + " deep");
+    }
+    if (const GumboVector* children = ChildrenOf(*next.node)) {
+      for (unsigned k = 0; k < children->length; ++k) {
+        pending.push_back({static_cast<const GumboNode*>(children->data[k]), 0, next.depth + 1});
+      }
+    }
+  }
+  // The nodes are counted as they are written: the pages reserved for them take no memory before.
+  size_t treeBytes = 0;
+  const auto withinLimit = [&] {
+    return treeBytes <= mostBytes - std::min(mostBytes, copied + arena.Live());
+  };
+  tree.nodes.reserve(count);
+
+  // Depth first without recursion: a pasted page may nest elements many thousands deep. Each of
+  // gumbo's nodes is let go once it is converted, so that the two trees never stand whole side by
+  // side; what the tree takes is counted with what gumbo still holds.
+  pending.push_back({output->document, 0, 0});
   while (!pending.empty()) {
     const Pending next = pending.back();
     pending.pop_back();
     const size_t index = tree.nodes.size();
     tree.nodes.emplace_back();
-    Convert(*next.node, html.data(), tree.nodes.back());
-    tree.nodes.back().parent = next.parent;
+    THtmlNode& node = tree.nodes.back();
+    Convert(*next.node, input.data(), node);
+    node.parent = next.parent;
+    treeBytes += sizeof(THtmlNode) + sizeof(size_t) + node.text.capacity() +
+                 node.attributes.capacity() * sizeof(THtmlAttribute);
+    for (const THtmlAttribute& attribute : node.attributes) {
+      treeBytes += attribute.name.capacity() + attribute.value.capacity();
+    }
     if (index != 0) tree.nodes[next.parent].children.push_back(index);
     if (const GumboVector* children = ChildrenOf(*next.node)) {
+      node.children.reserve(children->length);
       for (unsigned k = children->length; k-- > 0;) {
-        pending.push_back({static_cast<const GumboNode*>(children->data[k]), index});
+        pending.push_back(
+            {static_cast<const GumboNode*>(children->data[k]), index, next.depth + 1});
       }
+    }
+    LetGo(arena, *next.node);
+    if (!withinLimit()) throw TTooComplex(MemoryReason(mostBytes));
+    if (limits.cancel != nullptr && (index & 4095) == 0 &&
+        limits.cancel->load(std::memory_order_relaxed)) {
+      throw TCancelled();
     }
   }
   // An element without an end tag reaches as far as the last of its descendants: in document
@@ -145,7 +481,7 @@ THtmlTree ParseHtml(std::string_view html) {
   return tree;
 }
 
-THtmlTree ParseHtmlAsScriptsRun(std::string_view html) {
+THtmlTree ParseHtmlAsScriptsRun(std::string_view html, const TParseLimits& limits) {
   // <noframes> is raw text to the parser wherever <noscript> is to a browser that runs scripts,
   // and the two names are of a length, so every offset stays.
   std::string text(html);
@@ -156,13 +492,13 @@ THtmlTree ParseHtmlAsScriptsRun(std::string_view html) {
     bool same = true;
     for (size_t i = 0; i < 8 && same; ++i) same = (text[name + i] | 0x20) == "noscript"[i];
     const char after = text[name + 8];
-    if (same && (after == '>' || after == '/' || after == ' ' || after == '\t' ||
-                 after == '\n' || after == '\r' || after == '\f')) {
+    if (same && (after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\n' ||
+                 after == '\r' || after == '\f')) {
       text.replace(name, 8, "noframes");
       renamed.push_back(at);
     }
   }
-  THtmlTree tree = ParseHtml(text);
+  THtmlTree tree = ParseHtml(text, limits);
   for (THtmlNode& node : tree.nodes) {
     if (node.tag == "noframes" && node.begin &&
         std::binary_search(renamed.begin(), renamed.end(), *node.begin)) {

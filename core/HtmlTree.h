@@ -1,10 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/Error.h"
 
 namespace valedix {
 
@@ -55,12 +59,51 @@ struct THtmlTree {
   std::string TextOf(const THtmlNode& element) const;
 };
 
+// What a parse may take, so that no page, however it is made, holds the program for long or takes
+// its memory: pages a browser shows in reasonable time are far inside these.
+struct TParseLimits {
+  // Elements nested deeper than this make the page too complex. Chromium stops nesting at 512 and
+  // puts deeper elements beside the 512th, so such a page does not show as written anyway.
+  size_t mostDepth = 512;
+  // The memory the parser and the tree may take, for each byte of the page and at the least.
+  size_t bytesPerByte = 20;
+  size_t leastBytes = size_t(4) << 20;
+  // The time the parse may take, for each MiB of the page and at the least.
+  std::chrono::milliseconds timePerMiB{500};
+  std::chrono::milliseconds leastTime{400};
+  // Set from another thread, the parse stops as soon as it can and throws TCancelled.
+  const std::atomic<bool>* cancel = nullptr;
+
+  // No limits at all: the parse takes what the page needs.
+  static TParseLimits None();
+
+  size_t MostBytes(size_t pageSize) const;
+  std::chrono::nanoseconds MostTime(size_t pageSize) const;
+};
+
+// A page past one of the limits. The message says which, in a few words: "elements nested more
+// than 512 deep".
+class TTooComplex : public Error {
+ public:
+  using Error::Error;
+};
+
+// A parse cancelled through TParseLimits::cancel.
+class TCancelled : public std::exception {
+ public:
+  const char* what() const noexcept override { return "cancelled"; }
+};
+
 // Parses a whole page. The bytes are read as UTF-8; bytes that are not (a Windows-1252 page's
 // accents) read as U+FFFD without moving any offset, and none of them can change the structure.
+// Without limits a parse takes what the page needs; with them it throws TTooComplex or
+// TCancelled instead. Either way no page can crash it, however deep it nests.
 THtmlTree ParseHtml(std::string_view html);
+THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits);
 
 // The page as a browser that runs scripts parses it: there a <noscript> holds raw text, where
 // ParseHtml reads its content as markup.
-THtmlTree ParseHtmlAsScriptsRun(std::string_view html);
+THtmlTree ParseHtmlAsScriptsRun(std::string_view html,
+                                const TParseLimits& limits = TParseLimits::None());
 
 }  // namespace valedix

@@ -85,8 +85,11 @@ class TPattern {
     return Text(tmpl.substr(from));
   }
 
+  // Nothing when the page does not read so, or when reading it would take more tries than a
+  // page the program made ever needs (a page made to look like one many times over).
   std::optional<TSlots> Read(std::string_view page) const {
     TSlots slots;
+    m_tries = 0;
     if (!ReadFrom(page, 0, 0, slots)) return std::nullopt;
     return slots;
   }
@@ -112,13 +115,16 @@ class TPattern {
     const std::string& next = m_items[item + 1].text;
     for (size_t end = page.find(next, at); end != std::string_view::npos;
          end = page.find(next, end + 1)) {
+      if (++m_tries > kMostTries) return false;
       slots[current.slot] = page.substr(at, end - at);
       if (ReadFrom(page, item + 1, end, slots)) return true;
     }
     return false;
   }
 
+  static constexpr int kMostTries = 1000;
   std::vector<TItem> m_items;
+  mutable int m_tries = 0;
 };
 
 using TFill = TPattern::TFill;
@@ -420,7 +426,7 @@ std::string UnescapeDialogText(std::string_view escaped) {
   return text;
 }
 
-std::optional<TMadePage> ReadMadePage(std::string_view utf8Page) {
+std::optional<TMadePage> ReadMadePage(std::string_view utf8Page, const TParseLimits& limits) {
   // Every page the program makes holds the leave script; most pages are not the program's.
   if (utf8Page.find("var PreventExitPop = false;") == std::string_view::npos) return std::nullopt;
   const TTemplates t;
@@ -441,7 +447,12 @@ std::optional<TMadePage> ReadMadePage(std::string_view utf8Page) {
       return made;
     }
   }
-  const THtmlTree tree = ParseHtml(utf8Page);
+  THtmlTree tree;
+  try {
+    tree = ParseHtml(utf8Page, limits);
+  } catch (const TTooComplex&) {
+    return std::nullopt;
+  }
   if (!LooksMadeByValedix(utf8Page, tree)) return std::nullopt;
   return ReadAsFarAsItGoes(utf8Page, tree);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/HtmlTree.h"
 #include "core/PageAssembly.h"
 
 namespace valedix {
@@ -25,7 +26,9 @@ struct TMadePage {
 // by hand inside the parts the boxes filled comes back with the change; one whose structure was
 // changed comes back as far as the page's tree still shows each part. Nothing for any other page.
 // The page is given in UTF-8, decoded as a browser decodes it.
-std::optional<TMadePage> ReadMadePage(std::string_view utf8Page);
+// A page too complex to read within `limits` is taken as not the program's.
+std::optional<TMadePage> ReadMadePage(std::string_view utf8Page,
+                                      const TParseLimits& limits = TParseLimits::None());
 
 // The message as it was typed, from the script string that EscapeDialogText made of it.
 std::string UnescapeDialogText(std::string_view escaped);

@@ -194,8 +194,48 @@ struct FramePlaces {
   size_t headEnd = 0;
 };
 
+// The same for a frame too complex to parse within the parse's limits, by its tags alone: the
+// page is built at once however its head box was made, and the page check says it is too
+// complex.
+FramePlaces FramePlacesByTags(std::string_view frame) {
+  constexpr size_t npos = std::string_view::npos;
+  const auto find = [frame](std::string_view lowerTag, size_t from) {
+    for (size_t at = frame.find('<', from); at != std::string_view::npos;
+         at = frame.find('<', at + 1)) {
+      size_t k = 1;
+      while (k < lowerTag.size() && at + k < frame.size() &&
+             char(frame[at + k] | 0x20) == lowerTag[k]) {
+        ++k;
+      }
+      // The whole name: "<head" is no "<header".
+      const char after = at + k < frame.size() ? frame[at + k] : '>';
+      if (k == lowerTag.size() && std::string_view(" \t\r\n\f/>").find(after) != npos) return at;
+    }
+    return frame.size();
+  };
+  const auto tagEnd = [frame](size_t at) {
+    return std::min(frame.find('>', at), frame.size() - 1) + 1;
+  };
+  FramePlaces places;
+  const size_t start = frame.find_first_not_of(" \t\r\n\f");
+  places.hasDoctype = start != std::string_view::npos && find("<!doctype", start) == start;
+  const size_t body = find("<body", 0);
+  places.hasBodyTag = body < frame.size();
+  const size_t head = find("<head", 0);
+  const size_t headEnd = find("</head", 0);
+  places.headEnd = std::min(headEnd, body);
+  places.headStart =
+      std::min(head < places.headEnd ? tagEnd(head) : places.headEnd, places.headEnd);
+  return places;
+}
+
 FramePlaces FindFramePlaces(std::string_view frame) {
-  const THtmlTree tree = ParseHtmlAsScriptsRun(frame);
+  THtmlTree tree;
+  try {
+    tree = ParseHtmlAsScriptsRun(frame, TParseLimits());
+  } catch (const TTooComplex&) {
+    return FramePlacesByTags(frame);
+  }
   FramePlaces places;
   places.hasDoctype = tree.hasDoctype;
   const THtmlNode* body = tree.FirstElement("body");

@@ -45,7 +45,8 @@ bool IsFormatting(std::string_view tag) {
 
 class TChecker {
  public:
-  TChecker(const TBuiltPage& page, const THtmlTree& tree) : m_page(page), m_tree(tree) {}
+  TChecker(const TBuiltPage& page, const THtmlTree& tree, const TParseLimits& limits)
+      : m_page(page), m_tree(tree), m_limits(limits) {}
 
   std::optional<std::string> Check() {
     const size_t script = FindInTemplate("<script type='text/javascript'>", 0);
@@ -135,7 +136,7 @@ class TChecker {
     }
     // The new page's scripts run once it is shown, and may still undo what ExitPop did.
     if (newPage != nullptr) {
-      const THtmlTree shown = ParseHtml(UnescapeScriptBlock(m_tree.TextOf(*newPage)));
+      const THtmlTree shown = ParseHtml(UnescapeScriptBlock(m_tree.TextOf(*newPage)), m_limits);
       for (const THtmlNode& node : shown.nodes) {
         if (node.kind != Kind::Element || node.tag != "script") continue;
         if (auto warning = ScriptUsingThePopUp(shown, node, SourceAt(*newPage->startTagEnd))) {
@@ -306,21 +307,27 @@ class TChecker {
     return nullptr;
   }
 
+  // Whether a "</noscript" end tag stands whole in [from, to). Where they stand is found once,
+  // so that a page of many <noscript> elements is not read again for each.
   bool EndTagBetween(std::string_view endTag, size_t from, size_t to) const {
-    const std::string_view text = std::string_view(m_page.text).substr(from, to - from);
-    for (size_t i = text.find("</"); i != std::string_view::npos; i = text.find("</", i + 1)) {
-      if (text.size() - i < endTag.size() + 1) return false;
-      bool same = true;
-      for (size_t k = 2; k < endTag.size() && same; ++k) {
-        same = (text[i + k] | 0x20) == endTag[k];
-      }
-      const char after = text[i + endTag.size()];
-      if (same && (after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\n' ||
-                   after == '\r' || after == '\f')) {
-        return true;
+    if (!m_endTags) {
+      m_endTags.emplace();
+      const std::string_view text = m_page.text;
+      for (size_t i = text.find("</"); i != std::string_view::npos; i = text.find("</", i + 1)) {
+        if (text.size() - i < endTag.size() + 1) break;
+        bool same = true;
+        for (size_t k = 2; k < endTag.size() && same; ++k) {
+          same = (text[i + k] | 0x20) == endTag[k];
+        }
+        const char after = text[i + endTag.size()];
+        if (same && (after == '>' || after == '/' || after == ' ' || after == '\t' ||
+                     after == '\n' || after == '\r' || after == '\f')) {
+          m_endTags->push_back(i);
+        }
       }
     }
-    return false;
+    const auto first = std::lower_bound(m_endTags->begin(), m_endTags->end(), from);
+    return first != m_endTags->end() && *first + endTag.size() + 1 <= to;
   }
 
   // The first element before `at`, other than a formatting one, that a box opens and does not
@@ -349,7 +356,14 @@ class TChecker {
 
   const TBuiltPage& m_page;
   const THtmlTree& m_tree;
+  const TParseLimits& m_limits;
+  mutable std::optional<std::vector<size_t>> m_endTags;  // where each "</noscript" stands
 };
+
+std::string TooComplexToCheck(const TTooComplex& tooComplex) {
+  return "The page is too complex to check (" + std::string(tooComplex.what()) +
+         "), so whether the exit pop-up works was not checked.";
+}
 
 }  // namespace
 
@@ -394,11 +408,25 @@ TBuiltPage EditedPage(const TBuiltPage& built, TTextEncoding builtEncoding, std:
 }
 
 std::optional<std::string> CheckPage(const TBuiltPage& page) {
-  return CheckPage(page, ParseHtml(page.text));
+  return CheckPage(page, TParseLimits());
+}
+
+std::optional<std::string> CheckPage(const TBuiltPage& page, const TParseLimits& limits) {
+  try {
+    return TChecker(page, ParseHtml(page.text, limits), limits).Check();
+  } catch (const TTooComplex& tooComplex) {
+    return TooComplexToCheck(tooComplex);
+  }
 }
 
 std::optional<std::string> CheckPage(const TBuiltPage& page, const THtmlTree& tree) {
-  return TChecker(page, tree).Check();
+  // The tree was parsed without limits, and so is the new page in it.
+  const TParseLimits limits = TParseLimits::None();
+  try {
+    return TChecker(page, tree, limits).Check();
+  } catch (const TTooComplex& tooComplex) {
+    return TooComplexToCheck(tooComplex);
+  }
 }
 
 }  // namespace valedix

@@ -306,7 +306,8 @@ std::optional<TCharsetLabel> LabelInMetaContent(std::string_view page, size_t va
 // before it starts to parse. The values it reads are copies of the page's bytes, in lower case.
 class TPrescan {
  public:
-  explicit TPrescan(std::string_view page) : m_page(page), m_bytes(page.substr(0, 1024)) {}
+  explicit TPrescan(std::string_view page, size_t most = 1024)
+      : m_page(page), m_bytes(page.substr(0, most)) {}
 
   std::optional<TCharsetLabel> Run() {
     while (m_at < m_bytes.size()) {
@@ -335,7 +336,79 @@ class TPrescan {
     return std::nullopt;
   }
 
+  // Chromium's look for a label past the first 1024 bytes: it reads on as long as the page is
+  // in its head (what it has read holds no tag that a head cannot hold) and until 1024 bytes
+  // are read, as a tokenizer does: the content of scripts, styles and titles is text, in which
+  // no label counts.
+  std::optional<TCharsetLabel> RunThroughHead() {
+    bool inHead = true;
+    while (m_at < m_bytes.size()) {
+      if (!inHead && m_at >= 1024) return std::nullopt;
+      if (m_bytes[m_at] != '<') {
+        ++m_at;
+        continue;
+      }
+      if (StartsWith("<!--")) {
+        const size_t end = m_bytes.find("-->", m_at + 2);
+        if (end == std::string_view::npos) return std::nullopt;
+        m_at = end + 3;
+        continue;
+      }
+      const bool endTag = m_at + 1 < m_bytes.size() && m_bytes[m_at + 1] == '/';
+      if (!IsLetter(m_at + (endTag ? 2 : 1))) {
+        if (StartsWith("<!") || StartsWith("<?") || endTag) {
+          const size_t end = m_bytes.find('>', m_at + 1);
+          if (end == std::string_view::npos) return std::nullopt;
+          m_at = end + 1;
+        } else {
+          ++m_at;
+        }
+        continue;
+      }
+      m_at += endTag ? 2 : 1;
+      std::string name;
+      while (m_at < m_bytes.size() && !IsSpace(m_bytes[m_at]) && m_bytes[m_at] != '>' &&
+             m_bytes[m_at] != '/') {
+        name += Lower(m_bytes[m_at++]);
+      }
+      if (!endTag && name == "meta") {
+        if (std::optional<TCharsetLabel> label = Meta()) return label;
+      } else {
+        while (NextAttribute()) {
+        }
+      }
+      if (m_at < m_bytes.size()) ++m_at;  // the ">"
+      static constexpr std::string_view kInHead[] = {"script", "noscript", "style", "link",
+                                                     "meta",   "object",   "title", "base"};
+      const bool headTag =
+          std::find(std::begin(kInHead), std::end(kInHead), name) != std::end(kInHead) ||
+          (!endTag && (name == "html" || name == "head"));
+      if (!headTag) inHead = false;
+      if (endTag) continue;
+      if (name == "plaintext") return std::nullopt;
+      static constexpr std::string_view kText[] = {"script",   "style",    "title",
+                                                   "textarea", "xmp",      "iframe",
+                                                   "noembed",  "noframes", "noscript"};
+      if (std::find(std::begin(kText), std::end(kText), name) != std::end(kText)) {
+        SkipTextTo("</" + name);
+      }
+    }
+    return std::nullopt;
+  }
+
  private:
+  // Past the text of an element that holds text, up to its end tag.
+  void SkipTextTo(const std::string& lowerEndTag) {
+    for (size_t at = m_bytes.find("</", m_at); at != std::string_view::npos;
+         at = m_bytes.find("</", at + 1)) {
+      if (StartsWithNoCase(m_bytes, at, lowerEndTag)) {
+        m_at = at;
+        return;
+      }
+    }
+    m_at = m_bytes.size();
+  }
+
   struct Attribute {
     std::string name;
     std::string value;
@@ -494,6 +567,10 @@ TPageEncoding SniffPageEncoding(std::string_view bytes) {
   if (bytes.starts_with("\xFE\xFF")) return {"UTF-16BE", 2};
   if (bytes.starts_with("\xFF\xFE")) return {"UTF-16LE", 2};
   if (const std::optional<TCharsetLabel> label = PrescanCharset(bytes)) return {label->encoding};
+  // Chromium reads on past the first 1024 bytes while the page is in its head.
+  if (const std::optional<TCharsetLabel> label = TPrescan(bytes, bytes.size()).RunThroughHead()) {
+    return {label->encoding};
+  }
   // A page that names no encoding falls back to windows-1252, except that browsers opening a file
   // from disk take it as UTF-8 when all of it is: what editors save today, and never a
   // windows-1252 text in practice.

@@ -28,7 +28,9 @@ struct TCharsetLabel {
 std::optional<TCharsetLabel> PrescanCharset(std::string_view page);
 
 // The encoding a browser reads a page file in, and how many bytes of byte-order mark come first:
-// the mark if there is one, else the prescan's label, else UTF-8 when all of the file is valid
+// the mark if there is one, else the prescan's label, else a label further on in the page's head
+// (where Chromium still looks for one: after 1024 bytes of head script, say), else UTF-8 when all
+// of the file is valid
 // UTF-8 (as browsers take a file opened from disk), else windows-1252.
 struct TPageEncoding {
   std::string_view encoding;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/HtmlTree.h"
-
 namespace valedix {
 namespace {
 
@@ -82,11 +80,80 @@ std::vector<TByteRange> WrittenByTheProgram(const THtmlTree& tree, size_t end) {
   return written;
 }
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
+
+// Where `lowerText` next stands in the page from `from` on, in any case; npos if nowhere.
+size_t FindNoCase(std::string_view page, std::string_view lowerText, size_t from) {
+  for (size_t at = page.find('<', from); at != std::string_view::npos;
+       at = page.find('<', at + 1)) {
+    if (page.size() - at < lowerText.size()) return std::string_view::npos;
+    size_t k = 1;
+    while (k < lowerText.size() && LowerAscii(page[at + k]) == lowerText[k]) ++k;
+    // The whole name: "<body" is no "<bodyguard".
+    const char after = at + k < page.size() ? page[at + k] : '>';
+    if (k == lowerText.size() &&
+        std::string_view(" \t\r\n\f/>").find(after) != std::string_view::npos) {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Just after the ">" of the tag that starts at `at`, the end of the page if it has none.
+size_t TagEnd(std::string_view page, size_t at) {
+  const size_t end = page.find('>', at);
+  return end == std::string_view::npos ? page.size() : end + 1;
+}
+
+// A page too complex for the parser, taken apart by its first <title>, its first <body> and its
+// last </body>, as most pages write them; nothing is lost from the body but those tags.
+TPageParts PartsByTags(std::string_view page, const std::string& reason) {
+  TPageParts parts;
+  parts.note = "The page is too complex to read as a browser does (" + reason +
+               "), so its title and body were found by their tags alone.";
+  const size_t title = FindNoCase(page, "<title", 0);
+  const size_t bodyTag = FindNoCase(page, "<body", 0);
+  if (title != std::string_view::npos && (bodyTag == std::string_view::npos || title < bodyTag)) {
+    const size_t begin = TagEnd(page, title);
+    const size_t end = std::min(FindNoCase(page, "</title", begin), page.size());
+    parts.title = {begin, end};
+    parts.written.push_back({title, std::min(TagEnd(page, end), page.size())});
+  }
+  if (bodyTag == std::string_view::npos) {
+    parts.body = {std::max(parts.title.end, parts.written.empty() ? 0 : parts.written[0].end),
+                  page.size()};
+  } else {
+    parts.body.begin = TagEnd(page, bodyTag);
+    size_t last = std::string_view::npos;
+    for (size_t at = FindNoCase(page, "</body", parts.body.begin); at != std::string_view::npos;
+         at = FindNoCase(page, "</body", at + 1)) {
+      last = at;
+    }
+    parts.body.end = last == std::string_view::npos ? page.size() : last;
+  }
+  parts.top = {0, parts.body.begin};
+  return parts;
+}
+
 }  // namespace
 
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page) {
-  if (utf8Page.find('\0') != std::string_view::npos) return std::nullopt;
-  const THtmlTree tree = ParseHtml(utf8Page);
+  return FindPageParts(utf8Page, TParseLimits());
+}
+
+std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseLimits& limits) {
+  // A NUL before the first tag ends is no page: an image's header, UTF-16 without its mark. One
+  // after it is text that browsers leave out, and the page is still a page.
+  if (utf8Page.substr(0, utf8Page.find('>')).find('\0') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  THtmlTree tree;
+  try {
+    tree = ParseHtml(utf8Page, limits);
+  } catch (const TTooComplex& tooComplex) {
+    if (utf8Page.find('<') == std::string_view::npos) return std::nullopt;
+    return PartsByTags(utf8Page, tooComplex.what());
+  }
   const bool hasHtmlTag = std::any_of(tree.nodes.begin(), tree.nodes.end(), [](const THtmlNode& n) {
     return n.kind == Kind::Element && n.begin && n.knownTag;
   });
@@ -98,8 +165,19 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page) {
     parts.title.begin = std::min(*title->startTagEnd, utf8Page.size());
     parts.title.end = std::clamp(title->endTagBegin.value_or(title->sourceEnd), parts.title.begin,
                                  utf8Page.size());
+    // Markup after it is then text of the title: the page is not what its author meant.
+    if (!title->endTagBegin && utf8Page.find('<', parts.title.begin) != std::string_view::npos) {
+      parts.note =
+          "The page's <title> is never closed, so browsers read all the rest of the page as its "
+          "title: the title box has it, and the body box is left empty.";
+    }
   }
   parts.body = BodyRange(tree, utf8Page.size());
+  if (!FirstHtmlElement(tree, "body") && FirstHtmlElement(tree, "frameset")) {
+    parts.note =
+        "The page is a frameset: browsers show the pages its frames name instead of a body, so "
+        "the body box has what follows its head.";
+  }
   parts.top = {0, parts.body.begin};
   parts.written = WrittenByTheProgram(tree, parts.top.end);
   return parts;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/HtmlTree.h"
+
 namespace valedix {
 
 // A stretch of a page's source: bytes [begin, end).
@@ -34,12 +36,18 @@ struct TPageParts {
   // What of `top` the program writes itself in a page it makes: the title element and the head's
   // charset labels, in page order.
   std::vector<TByteRange> written;
+  // One sentence for the user when the boxes cannot hold the page as a browser shows it: a
+  // frameset, a title never closed, a page too complex to read. Empty otherwise.
+  std::string note;
 };
 
 // Finds the title and body of a page given as UTF-8. Returns nothing for text that is not an HTML
-// page: one holding a NUL character (an image, an archive, text in UTF-16 without its byte-order
-// mark), or one in which the parser meets neither a doctype nor a single HTML tag.
+// page: one with a NUL character before the end of its first tag (an image, an archive, text in
+// UTF-16 without its byte-order mark), or one in which the parser
+// meets neither a doctype nor a single HTML tag. A page past the limits is taken apart by its
+// <title> and <body> tags alone, and says so in its note; cancelled, it throws TCancelled.
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page);
+std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseLimits& limits);
 
 // The top of the page as the page head box takes it: `top` without the stretches in `written`,
 // each with the rest of its line when nothing else stands on it. Empty when the page writes

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -26,6 +27,7 @@
 #include "ui/OpenURL.h"
 #include "ui/PageFile.h"
 #include "ui/PictureBytes.h"
+#include "ui/ReadPageFileOnWorker.h"
 #include "ui/SaveTextFile.h"
 #include "ui/StepPanel.h"
 #include "ui/TextBoundary.h"
@@ -112,6 +114,9 @@ TMainForm::TMainForm(QWidget* parent)
   Bind(ui->Button9, &QPushButton::clicked, &TMainForm::ShowAboutBox);
 
   connect(&m_pageCheck, &TPageCheckThread::Checked, this, &TMainForm::ShowPageWarning);
+  m_staleWarning.setSingleShot(true);
+  m_staleWarning.setInterval(150);
+  connect(&m_staleWarning, &QTimer::timeout, this, [this] { ShowPageWarning(QString()); });
   m_editedPageCheck.setSingleShot(true);
   m_editedPageCheck.setInterval(400);
   connect(&m_editedPageCheck, &QTimer::timeout, this, &TMainForm::CheckEditedPage);
@@ -370,7 +375,7 @@ void TMainForm::ShowWizardState() {
     const bool written = m_shownPageBuild != 0;
     m_shownPageBuild = state.FinishedPage.Builds;
     // Started first, so that the check runs while the box takes the page.
-    m_pageCheck.Start(state.FinishedPage.Text, state.FinishedPageParts);
+    StartPageCheck(state.FinishedPage.Text, state.FinishedPageParts);
     TMemo& box = *m_step5->UnitedOutput;
     if (!state.FinishedPage.SameAsBefore || !written || box.document()->isModified()) {
       WriteBox(box, state.FinishedPage.Text, state.FinishedPage.Encoding);
@@ -381,6 +386,7 @@ void TMainForm::ShowWizardState() {
 }
 
 void TMainForm::ShowPageWarning(const QString& warning) {
+  m_staleWarning.stop();
   m_pageWarning = warning;
   ShowPageLine();
 }
@@ -434,8 +440,15 @@ void TMainForm::CheckEditedPage() {
   const TBuiltPage built{state.FinishedPage.Text, state.FinishedPageParts};
   const QString page = BoxText(*Step5().UnitedOutput);
   TBuiltPage edited = EditedPage(built, state.FinishedPage.Encoding, ToUtf8(page));
-  m_pageCheck.Start(std::move(edited.text), std::move(edited.parts));
+  StartPageCheck(std::move(edited.text), std::move(edited.parts));
   NotePageEncoding(page);
+}
+
+void TMainForm::StartPageCheck(std::string page, std::vector<TPagePart> parts) {
+  m_pageCheck.Start(std::move(page), std::move(parts));
+  // The warning of the page before goes unless the new one's comes at once: it would otherwise
+  // stand over a page it does not belong to while a large one is checked.
+  if (!m_pageWarning.isEmpty()) m_staleWarning.start();
 }
 
 // --- Output actions -------------------------------------------------------------------------
@@ -532,16 +545,24 @@ void TMainForm::OpenNewPageFile() {
 void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo* headBox, TMemo& bodyBox) {
   QFileDialog& dialog = OpenPageDialog();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const TBusyCursor busy;
-  // Read whole before either box changes, so that a bad file changes neither.
-  const TPageFile page = ReadPageFile(dialog.selectedFiles().first());
-  if (page.made) {
-    BringBackMadePage(*page.made);
+  // Read whole before either box changes, so that a bad file changes neither; a cancel changes
+  // nothing either.
+  const std::optional<TPageFile> page = ReadPageFileOnWorker(this, dialog.selectedFiles().first());
+  if (!page) return;
+  if (page->made) {
+    const TBusyCursor busy;
+    BringBackMadePage(*page->made);
     return;
   }
-  if (titleBox.text() != page.title) titleBox.setText(page.title);
-  if (headBox && headBox->Text() != AsHeld(page.head)) headBox->SetPlainText(page.head);
-  if (bodyBox.Text() != AsHeld(page.body)) bodyBox.SetPlainText(page.body);
+  {
+    const TBusyCursor busy;
+    if (titleBox.text() != page->title) titleBox.setText(page->title);
+    if (headBox && headBox->Text() != AsHeld(page->head)) headBox->SetPlainText(page->head);
+    if (bodyBox.Text() != AsHeld(page->body)) bodyBox.SetPlainText(page->body);
+  }
+  if (!page->note.isEmpty()) {
+    QMessageBox::information(this, QStringLiteral("Open page file"), page->note);
+  }
 }
 
 void TMainForm::BringBackMadePage(const TMadePage& made) {

@@ -96,6 +96,8 @@ class TMainForm : public QWidget {
   bool m_onlyATitleNeedsUtf8 = false;  // of the finished page the wizard built last
   // Checks the finished page again as the user has edited it in its box.
   void CheckEditedPage();
+  // Starts the check of a page in place of the one before.
+  void StartPageCheck(std::string page, std::vector<TPagePart> parts);
   // Reads the boxes; those of a step not built yet are empty.
   TPageInputs ReadInputs() const;
 
@@ -146,6 +148,7 @@ class TMainForm : public QWidget {
   TWizard m_wizard;
   TPageCheckThread m_pageCheck;
   QTimer m_editedPageCheck;           // a pause in editing the finished page checks it again
+  QTimer m_staleWarning;              // a new check that has not reported yet hides the old warning
   QString m_pageWarning, m_pageNote;  // the two halves of the line above the finished page
   // What the boxes last got from the wizard, so that a text is set only when it is new.
   std::uint64_t m_shownPreviewBuild = 0;

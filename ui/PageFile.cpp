@@ -7,7 +7,17 @@
 #include <string>
 #include <string_view>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
 #include "core/Error.h"
+#include "core/HtmlTree.h"
 #include "core/PageEncoding.h"
 #include "core/PageParts.h"
 #include "core/TextEncoding.h"
@@ -25,9 +35,10 @@ QString Decode(QByteArrayView bytes, std::string_view encoding) {
   if (encoding == "windows-1252") {
     return FromUtf8(Windows1252ToUtf8(std::string_view(bytes.data(), size_t(bytes.size()))));
   }
-  if (encoding == "replacement") {
-    throw Error("The page names an encoding that browsers refuse to read it in");
-  }
+  // The Encoding standard's decoder for labels of encodings that browsers refuse to read (ISO-
+  // 2022-KR, HZ and the like, whose bytes can smuggle markup past a check): one U+FFFD for the
+  // whole, however long.
+  if (encoding == "replacement") return bytes.isEmpty() ? QString() : QString(QChar(0xFFFD));
   // The byte-order mark, if any, is gone already: a second one is text.
   QStringDecoder decoder(
       std::string(encoding).c_str(),
@@ -43,6 +54,85 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 std::string Quoted(const QString& path) { return "\"" + Native(path).toStdString() + "\""; }
 
+[[noreturn]] void CannotOpen(const QString& path, const std::string& reason) {
+  throw Error("Cannot open file " + Quoted(path) + ". " + reason);
+}
+
+// Opens the file for reading, refusing anything but a regular file before a read could wait on
+// it: a named pipe would block the open itself until a writer came, a device might never end.
+void OpenRegularFile(QFile& file, const QString& path) {
+#ifdef Q_OS_WIN
+  const QFileInfo info(path);
+  if (info.exists() && info.isDir()) CannotOpen(path, "It is a folder, not a regular file");
+  if (info.exists() && !info.isFile()) CannotOpen(path, "It is not a regular file");
+  if (!file.open(QIODevice::ReadOnly)) CannotOpen(path, file.errorString().toStdString());
+#else
+  // Without O_NONBLOCK, opening a named pipe waits for a writer.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) CannotOpen(path, std::strerror(errno));
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int error = errno;
+    const mode_t mode = status.st_mode;
+    ::close(fd);
+    if (S_ISDIR(mode)) CannotOpen(path, "It is a folder, not a regular file");
+    if (S_ISFIFO(mode)) CannotOpen(path, "It is a named pipe, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) CannotOpen(path, "It is a device, not a regular file");
+    if (S_ISSOCK(mode)) CannotOpen(path, "It is a socket, not a regular file");
+    CannotOpen(path, error != 0 ? std::strerror(error) : "It is not a regular file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    CannotOpen(path, file.errorString().toStdString());
+  }
+#endif
+}
+
+[[noreturn]] void TooLarge(const QString& path) {
+  throw Error("The file " + Quoted(path) + " is larger than 256 MiB, too large for a page");
+}
+
+// The whole file, read in pieces so that a cancel is seen between them.
+QByteArray ReadAll(QFile& file, const QString& path, const std::atomic<bool>* cancel) {
+  // Files under /proc report no size; what is read is counted too.
+  if (file.size() > kMostPageFileBytes) TooLarge(path);
+  QByteArray bytes;
+  bytes.reserve(qsizetype(file.size()));
+  constexpr qint64 kPiece = qint64(4) << 20;
+  while (true) {
+    if (cancel != nullptr && cancel->load()) throw TCancelled();
+    const qint64 want = std::min(kPiece, kMostPageFileBytes + 1 - qint64(bytes.size()));
+    const qsizetype had = bytes.size();
+    bytes.resize(had + qsizetype(want));
+    const qint64 got = file.read(bytes.data() + had, want);
+    if (got < 0 || file.error() != QFileDevice::NoError) {
+      throw Error("Cannot read file " + Quoted(path) + ". " + file.errorString().toStdString());
+    }
+    bytes.resize(had + qsizetype(got));
+    if (bytes.size() > kMostPageFileBytes) TooLarge(path);
+    if (got == 0) break;
+  }
+  bytes.squeeze();
+  return bytes;
+}
+
+// What a page that names the "replacement" encoding gives: one U+FFFD, in the body.
+TPageFile Replaced(QByteArrayView bytes) {
+  const std::string_view page(bytes.data(), size_t(bytes.size()));
+  std::string label = "replacement";
+  if (const std::optional<TCharsetLabel> found = PrescanCharset(page)) {
+    label = std::string(page.substr(found->at, found->size));
+  }
+  TPageFile pageFile;
+  pageFile.body = QString(QChar(0xFFFD));
+  pageFile.note = QString::fromStdString(
+      "The page names the encoding \"" + label +
+      "\", which browsers refuse to decode: they show one replacement character (U+FFFD) "
+      "instead of the page, and so does the body box.");
+  return pageFile;
+}
+
 }  // namespace
 
 QString DecodePage(QByteArrayView bytes) {
@@ -51,41 +141,40 @@ QString DecodePage(QByteArrayView bytes) {
   return Decode(bytes.sliced(qsizetype(sniffed.byteOrderMark)), sniffed.encoding);
 }
 
-TPageFile ReadPageFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw Error("Cannot open file " + Quoted(path) + ". " + file.errorString().toStdString());
+TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel) {
+  QByteArray utf8;
+  {
+    QFile file(path);
+    OpenRegularFile(file, path);
+    QByteArray bytes = ReadAll(file, path, cancel);
+    if (bytes.isEmpty()) throw Error("The file " + Quoted(path) + " is empty");
+    if (SniffPageEncoding(std::string_view(bytes.data(), size_t(bytes.size()))).encoding ==
+        "replacement") {
+      return Replaced(bytes);
+    }
+    // Each form of the text is let go as soon as the next is made: the page may be 256 MiB.
+    QString text;
+    try {
+      text = DecodePage(bytes);
+    } catch (const Error& error) {
+      throw Error("Cannot read file " + Quoted(path) + ". " + error.what());
+    }
+    bytes = QByteArray();
+    utf8 = text.toUtf8();
   }
-  // Files under /proc and pipes report no size; what is read is counted too.
-  if (file.size() > kMostPageFileBytes) {
-    throw Error("The file " + Quoted(path) + " is larger than 256 MiB, too large for a page");
-  }
-  const QByteArray bytes = file.read(kMostPageFileBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
-    throw Error("Cannot read file " + Quoted(path) + ". " + file.errorString().toStdString());
-  }
-  if (bytes.size() > kMostPageFileBytes) {
-    throw Error("The file " + Quoted(path) + " is larger than 256 MiB, too large for a page");
-  }
-  if (bytes.isEmpty()) throw Error("The file " + Quoted(path) + " is empty");
-
-  QString text;
-  try {
-    text = DecodePage(bytes);
-  } catch (const Error& error) {
-    throw Error("Cannot read file " + Quoted(path) + ". " + error.what());
-  }
-  const QByteArray utf8 = text.toUtf8();
   const std::string_view page(utf8.data(), size_t(utf8.size()));
+  TParseLimits limits;
+  limits.cancel = cancel;
   TPageFile pageFile;
-  if ((pageFile.made = ReadMadePage(page))) return pageFile;
-  const std::optional<TPageParts> parts = FindPageParts(page);
+  if ((pageFile.made = ReadMadePage(page, limits))) return pageFile;
+  const std::optional<TPageParts> parts = FindPageParts(page, limits);
   if (!parts) throw Error("The file " + Quoted(path) + " is not an HTML page");
 
   const std::string title = TitleText(parts->title.Of(page));
   pageFile.title = FromUtf8(title);
   pageFile.head = FromUtf8(PageHead(page, *parts));
   pageFile.body = FromUtf8(parts->body.Of(page));
+  pageFile.note = FromUtf8(parts->note);
   return pageFile;
 }
 

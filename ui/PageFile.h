@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 #include "core/MadePage.h"
@@ -15,20 +16,26 @@ struct TPageFile {
   QString head;  // what comes before the body (PageHead, core/PageParts.h)
   QString body;
   std::optional<TMadePage> made;
+  // One sentence for the user when the boxes cannot hold the page as browsers show it (a
+  // frameset, a title never closed, a page too complex to read, an encoding browsers refuse);
+  // empty otherwise.
+  QString note;
 };
 
 // The most a page file may hold; a sales page is a few hundred kilobytes.
 constexpr qint64 kMostPageFileBytes = qint64(256) << 20;
 
 // Reads the page file at `path` and takes its title, head and body out of it, or, from a page
-// that Valedix made, its inputs (ReadMadePage, core/MadePage.h). A file that cannot be
-// read, is empty, is larger than kMostPageFileBytes or is not an HTML page throws valedix::Error
-// with a message that names the file and the reason.
-TPageFile ReadPageFile(const QString& path);
+// that Valedix made, its inputs (ReadMadePage, core/MadePage.h). A file that cannot be read, is
+// not a regular file (a pipe, a device, a folder), is empty, is larger than kMostPageFileBytes or
+// is not an HTML page throws valedix::Error with a message that names the file and the reason.
+// Meant for a thread of its own: setting `cancel` stops it with TCancelled (core/HtmlTree.h).
+// What it takes is bounded by the parse's limits for each byte of the file.
+TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel = nullptr);
 
 // A page's bytes as text, decoded the way a browser decodes a file it opens from disk
-// (SniffPageEncoding, core/PageEncoding.h). An encoding this system's Qt cannot decode throws
-// valedix::Error.
+// (SniffPageEncoding, core/PageEncoding.h); one that names the "replacement" encoding is one
+// U+FFFD, as browsers show it. An encoding this system's Qt cannot decode throws valedix::Error.
 QString DecodePage(QByteArrayView bytes);
 
 }  // namespace valedix

@@ -30,7 +30,11 @@ TEST(PageEncoding, PageFilesByTable) {
       {"<meta charset=utf-16>", "UTF-8", 0},
       {"<meta charset=x-user-defined>", "windows-1252", 0},
       {"<meta charset=iso-2022-kr>", "replacement", 0},
-      {late + "<meta charset=gbk>\xC3\xA9", "UTF-8", 0},
+      // Past the first 1024 bytes Chromium still takes a label while the page is in its head
+      // (text does not end it), and none after a tag that a head cannot hold.
+      {late + "<meta charset=gbk>\xC3\xA9", "GBK", 0},
+      {"<head><script>" + late + "</script><meta charset=gbk>\xC3\xA9", "GBK", 0},
+      {"<body><p>" + late + "<meta charset=gbk>\xC3\xA9", "UTF-8", 0},
       {"<p>caf\xC3\xA9 \xF0\x9F\x94\xA5</p>", "UTF-8", 0},
       {"<p>caf\xE9</p>", "windows-1252", 0},
   };

@@ -11,4 +11,6 @@ scripts/install-deps.sh --tests
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DVALEDIX_SANITIZE=ON -DVALEDIX_FUZZ=ON -DVALEDIX_FUZZ_SECONDS="$seconds"
 cmake --build build/fuzz --target PageFuzzer MemoFuzzer
+# The parser and page-file fuzzers, checked and fuzzed alike.
+cmake --build build/fuzz --target HtmlFuzzer PageFileFuzzer
 ctest --test-dir build/fuzz -L fuzz --output-on-failure

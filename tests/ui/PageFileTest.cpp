@@ -376,13 +376,14 @@ class PageFileTest : public test::MainWindowTestBase {
     QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
 
-    const QString preview = PreviewFilePath();
-    QVERIFY(preview.startsWith(m_folder->filePath("cache") + "/"));
-    QCOMPARE(catcher.opened,
-             QList<QUrl>({QUrl::fromLocalFile(preview), QUrl::fromLocalFile(preview)}));
-    // One preview file, replaced each time.
+    // A new file each time, in the user's own folder, and the one before removed.
+    QCOMPARE(catcher.opened.size(), 2);
+    const QString preview = catcher.opened[1].toLocalFile();
+    QVERIFY(catcher.opened[0].toLocalFile() != preview);
+    QCOMPARE(QFileInfo(preview).absolutePath(), m_folder->filePath("cache/valedix/preview"));
     QCOMPARE(QDir(QFileInfo(preview).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(preview).fileName()});
+    QCOMPARE((QFileInfo(QFileInfo(preview).absolutePath()).permissions() & 0x0077).toInt(), 0);
 
     m_form->SaveHtmDialog().setOption(QFileDialog::DontUseNativeDialog);
     const QString saved = m_folder->filePath("saved.htm");
@@ -396,6 +397,68 @@ class PageFileTest : public test::MainWindowTestBase {
         savedBytes.endsWith("\r\n<p>caf\xe9 \x80 \x93"
                             "edited\x94</p>"));
     QCOMPARE(ReadFile(preview), savedBytes);
+  }
+
+  // A link planted in the cache folder, by another user where the cache folder is shared: the
+  // preview never writes through it, and what it points to stays as it was.
+  void PreviewRefusesPlantedLinks_data() {
+    QTest::addColumn<QString>("link");     // made in the cache folder, to the victim
+    QTest::addColumn<QString>("message");  // %1 stands for the cache folder
+    QTest::newRow("the preview folder a link")
+        << "valedix/preview"
+        << "Cannot create folder \"%1/valedix/preview\". It is a link, and the preview is not "
+           "written through links.";
+    QTest::newRow("the program's folder a link")
+        << "valedix"
+        << "Cannot create folder \"%1/valedix\". It is a link, and the preview is not written "
+           "through links.";
+    QTest::newRow("the old preview file a link") << "valedix/preview.htm"
+                                                 << "";
+  }
+  void PreviewRefusesPlantedLinks() {
+    QFETCH(QString, link);
+    QFETCH(QString, message);
+    const QString cache = m_folder->filePath("cache");
+    const QString victim = m_folder->filePath("victim");
+    QVERIFY(QDir().mkpath(victim));
+    WriteFile(victim + "/.profile", "mine");
+    QVERIFY(QDir().mkpath(QFileInfo(cache + "/" + link).absolutePath()));
+    QVERIFY(QFile::link(link.endsWith(".htm") ? victim + "/.profile" : victim, cache + "/" + link));
+
+    GoToStep(5);
+    test::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    const MessageWatch watch;
+    QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(watch.text, message.isEmpty() ? message : message.arg(cache));
+    QCOMPARE(QDir(victim).entryList(QDir::Files | QDir::Hidden), QStringList{".profile"});
+    QCOMPARE(ReadFile(victim + "/.profile"), QByteArray("mine"));
+    if (message.isEmpty()) {
+      QCOMPARE(catcher.opened.size(), 1);
+      QVERIFY(catcher.opened[0].toLocalFile().startsWith(cache + "/valedix/preview/"));
+    } else {
+      QVERIFY(catcher.opened.isEmpty());
+    }
+  }
+
+  // The XDG rules say to ignore a relative XDG_CACHE_HOME: the preview goes to ~/.cache.
+  void PreviewIgnoresARelativeCacheHome() {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_folder->filePath("home")));
+    qputenv("XDG_CACHE_HOME", "relative/cache");
+    GoToStep(5);
+    test::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    const MessageWatch watch;
+    QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    qputenv("HOME", home);
+    QCOMPARE(watch.text, QString());
+    QCOMPARE(catcher.opened.size(), 1);
+    QVERIFY(catcher.opened[0].toLocalFile().startsWith(
+        m_folder->filePath("home/.cache/valedix/preview/")));
+    QVERIFY(QFileInfo::exists(catcher.opened[0].toLocalFile()));
   }
 
   void PreviewFailureSaysWhy() {
