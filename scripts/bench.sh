@@ -62,6 +62,10 @@ cp tests/browser/package.json tests/browser/package-lock.json "$node_folder"/
 NODE_PATH="$node_folder/node_modules" node bench/page-load.bench.js "$out/pages" \
   "$out/PageLoadBench.json" "${PAGE_LOAD_ROUNDS:-15}" | grep load_event
 
+# Its own table: time and peak memory per page byte on hostile pages, each in a process of its own.
+echo "== HostilePageBench"
+"$bin/HostilePageBench" 1 16 || true
+
 echo
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)," \
   "$(lscpu | sed -n 's/^Core(s) per socket: *//p' | head -n 1) cores per socket," \
