@@ -137,36 +137,27 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   }
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TMemo::KeepCaretParagraphShaped);
   connect(document(), &QTextDocument::contentsChange, this, &TMemo::NoteChange);
-  // A step added after undoing drops the steps that could have been redone.
-  connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
-    const int commands = document()->availableUndoSteps();
-    m_mendSteps.removeIf([commands](const TMendStep& step) { return step.after >= commands; });
-  });
 }
 
-// The document counts its undo commands, and undo and redo go over a whole edit block of them.
+// A re-cut of the pieces that became an undo step of its own changes no text. Undo goes on past
+// such a step to the edit before it, and redo takes it with the edit it follows; nothing is
+// mended in between, so that no new step comes between them.
 void TMemo::Undo() {
-  const int commands = document()->availableUndoSteps();
-  const bool mendOnTop =
-      std::any_of(m_mendSteps.begin(), m_mendSteps.end(),
-                  [commands](const TMendStep& step) { return step.after == commands; });
-  if (mendOnTop) UndoOrRedoUnmended(true);
+  const QString before = Text();
+  m_mending = true;
   undo();
+  m_mending = false;
+  if (Text() == before && document()->isUndoAvailable()) undo();
 }
 
 void TMemo::Redo() {
-  UndoOrRedoUnmended(false);
-  const int commands = document()->availableUndoSteps();
-  if (std::any_of(m_mendSteps.begin(), m_mendSteps.end(),
-                  [commands](const TMendStep& step) { return step.before == commands; })) {
-    redo();
-  }
-}
-
-void TMemo::UndoOrRedoUnmended(bool undoes) {
-  // The step after it is the mending's own, or the edit it goes with: nothing may be cut between.
   m_mending = true;
-  undoes ? undo() : redo();
+  redo();
+  if (document()->isRedoAvailable()) {
+    const QString before = Text();
+    redo();
+    if (Text() != before) undo();
+  }
   m_mending = false;
 }
 
@@ -242,8 +233,7 @@ QList<qsizetype> TMemo::PieceStarts(QStringView line) {
 }
 
 void TMemo::SetPlainText(const QString& text) {
-  m_mendSteps.clear();  // setting the text empties the undo stack
-  bool asItIs = true;   // no long line, no character held as a separator
+  bool asItIs = true;  // no long line, no character held as a separator
   ForEachLine(text, [&](QStringView line, int mark) {
     asItIs = asItIs && line.size() <= kLongLine && mark < 0;
   });
@@ -591,7 +581,6 @@ void TMemo::MendPieces() {
   QTextCursor cursor(doc);
   bool mended = false;
   m_mending = true;
-  const int stepsBefore = doc->availableUndoSteps();
   // Mending changes where the text is held, never the text: it may stop short, as it does after
   // this many changes, which only a line of nothing but line separators could need.
   int budget = 64 + 4 * (doc->findBlock(to).blockNumber() - block.blockNumber());
@@ -647,9 +636,6 @@ void TMemo::MendPieces() {
     cursor.insertText(QStringLiteral(" "));
     cursor.deletePreviousChar();
     cursor.endEditBlock();
-    if (doc->availableUndoSteps() > stepsBefore) {
-      m_mendSteps.push_back({stepsBefore, doc->availableUndoSteps()});
-    }
   }
   m_mending = false;
 }

@@ -85,8 +85,6 @@ class TMemo : public QPlainTextEdit {
   // After a key: a caret left at the end of a piece goes where a wrapped line would have it.
   void PlaceCaretBetweenPieces(const QKeyEvent* event);
   void NoteChange(int from, int removed, int added);
-  // One undo or redo during which no edit is noted, so that nothing is mended in its wake.
-  void UndoOrRedoUnmended(bool undoes);
 
   int m_shapedBlockNumber = -1;
   bool m_mayHoldMarks = false;  // false while it is certain that no separator carries a mark
@@ -94,12 +92,6 @@ class TMemo : public QPlainTextEdit {
   int m_changedFrom = -1;
   int m_changedTo = -1;
   bool m_mending = false;  // while MendPieces edits, which is not an edit to note
-  // The undo steps that only re-cut pieces, and so go with the edit before them: the document's
-  // count of undo commands before and after each.
-  struct TMendStep {
-    int before, after;
-  };
-  QList<TMendStep> m_mendSteps;
 };
 
 }  // namespace valedix

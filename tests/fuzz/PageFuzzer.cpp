@@ -3,8 +3,8 @@
 // invariants of tests/property/PageInvariants.h, the check's verdict must be right (nothing found
 // only where the pop-up's scripts are intact and the browser finds the program's charset label; a
 // frame that breaks a sound page named as the cause), and a new page behind a sound sales page
-// must stay text that draws no warning until it is shown; a violation aborts with the faults
-// found.
+// must stay text that draws no warning until it is shown; the page, opened again, must give back
+// inputs that make it again. A violation aborts with the faults found.
 //
 // Input layout (FuzzedDataProvider): the texts DialogText, SalesPageTitle, SalesPageMemo,
 // NewHTMLTitle, NewHTMLBody, CopyOfStep2Html (unless the preview is as built) and SalesPageHead
@@ -59,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const valedix::TBuiltPage page = valedix::BuildPageWithParts(inputs, valedix::LoadTemplate);
   const auto violations = valedix::test::PageViolations(inputs, page);
   if (!violations.empty()) Fail("page fault", violations.front());
+  // Opened again, the page gives back inputs that make it again.
+  if (const auto fault = valedix::test::MadePageFault(inputs)) Fail("made page", *fault);
   // Whatever the page holds, the check reads it through and says something or nothing, and what
   // it says is right; where the page is sound without the new page, the new page is text until
   // it is shown.

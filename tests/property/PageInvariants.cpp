@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "core/MadePage.h"
 #include "core/PageCheck.h"
 #include "core/PageEncoding.h"
 #include "core/Templates.h"
@@ -579,6 +580,39 @@ std::optional<std::string> VerdictFault(const TPageInputs& inputs, const TBuiltP
   if (CheckPage(BuildPageWithParts(unframed, LoadTemplate))) return std::nullopt;
   return "the page is sound without its frame, and the page check says \"" + *warning +
          "\", which does not name the sales page head";
+}
+
+namespace {
+
+// Line ends as the boxes give them: CR LF between lines, whatever the text had.
+std::string AsBoxesHoldIt(std::string_view text) {
+  std::string held;
+  held.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      held += "\r\n";
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      held += text[i];
+    }
+  }
+  return held;
+}
+
+}  // namespace
+
+std::optional<std::string> MadePageFault(TPageInputs inputs) {
+  for (std::string* text : {&inputs.DialogText, &inputs.SalesPageTitle, &inputs.SalesPageHead,
+                            &inputs.SalesPageMemo, &inputs.NewHTMLTitle, &inputs.NewHTMLBody}) {
+    *text = AsBoxesHoldIt(*text);
+  }
+  // The page as a browser decodes it: in UTF-8 whichever encoding it was written in.
+  const std::string page = BuildPage(InUtf8(inputs));
+  const std::optional<TMadePage> made = ReadMadePage(page);
+  if (!made) return "the page is not taken for one the program made";
+  if (!made->unread.empty()) return "opening the page leaves " + made->unread.front() + " unread";
+  if (BuildPage(made->inputs) != page) return "the inputs read back make another page";
+  return std::nullopt;
 }
 
 }  // namespace valedix::test

@@ -60,6 +60,11 @@ std::optional<std::string> VerdictFault(const TPageInputs& inputs, const TBuiltP
 
 // Where the parser makes markup of a new page's title or body in the page as it loads: a node of
 // their bytes other than the text of a template's script element. Nothing when there is none.
+// What goes wrong when the page made of the inputs, their line ends as the boxes hold them, is
+// opened again (ReadMadePage): not taken for the program's, something left unread, or inputs
+// that make another page. Nothing when the page comes back whole.
+std::optional<std::string> MadePageFault(TPageInputs inputs);
+
 std::optional<std::string> NewPageMarkup(const TBuiltPage& page, const THtmlTree& tree);
 
 }  // namespace valedix::test

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/HtmlTree.h"
+#include "core/MadePage.h"
 #include "core/PageAssembly.h"
 #include "core/PageCheck.h"
 #include "tests/SamePageInputs.h"
@@ -239,6 +240,21 @@ TEST(PageProperty, CheckerCatchesBrokenInPageMessages) {
   };
   for (const std::string& brokenPage : broken) {
     EXPECT_FALSE(PageViolations(inputs, brokenPage).empty()) << brokenPage;
+  }
+}
+
+}  // namespace
+}  // namespace valedix::test
+
+namespace valedix::test {
+namespace {
+
+// Opening a page the program made and producing it again gives the same page, whatever was typed.
+TEST(PageProperty, MadePagesOpenToTheInputsThatMakeThemAgain) {
+  std::mt19937_64 random(kPropertySeed + 1);
+  for (int i = 0; i < 1500; ++i) {
+    const std::optional<std::string> fault = MadePageFault(RandomPageInputs(random));
+    ASSERT_FALSE(fault) << "case " << i << ": " << *fault;
   }
 }
 

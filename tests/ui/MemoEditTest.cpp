@@ -73,6 +73,10 @@ class MemoEditTest : public QObject {
     // The last key of the run makes the line long enough to cut: the run is still one step.
     QTest::newRow("type a line past the long-line limit, then undo")
         << "text=long(8190,1) | at 8190 | type \u20acXX | ctrl+z | ctrl+shift+z | ctrl+z" << false;
+    QTest::newRow("deletes and a cut at a piece's end, then undo")
+        << "text=long(19737) | at row 12288 end | shift+backspace | ctrl+backspace | ctrl+x | "
+           "shift+left | ctrl+z"
+        << false;
 
     // What a copy puts on the clipboard: every character as the box holds it.
     QTest::newRow("copy pieces with no-break spaces")
