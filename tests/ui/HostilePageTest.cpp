@@ -20,24 +20,6 @@ using namespace valedix;
 
 namespace {
 
-// Answers each message box shown while it lives and keeps the last one's text.
-class MessageWatch {
- public:
-  MessageWatch() {
-    QObject::connect(&m_poll, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      text = box->text();
-      box->accept();
-    });
-    m_poll.start(10);
-  }
-  QString text;
-
- private:
-  QTimer m_poll;
-};
-
 QByteArray Page(const std::string& body) {
   return QByteArray::fromStdString("<html><head><title>Offer</title></head><body>" + body +
                                    "</body></html>");
@@ -167,7 +149,7 @@ class HostilePageTest : public test::MainWindowTestBase {
     });
     QString shown;
     {
-      const MessageWatch watch;
+      const test::MessageWatch watch;
       QTest::mouseClick(ui->OpenSalesPageButton, Qt::LeftButton);
       shown = watch.text;
     }
@@ -205,7 +187,7 @@ class HostilePageTest : public test::MainWindowTestBase {
         QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
       });
     });
-    const MessageWatch watch;
+    const test::MessageWatch watch;
     QTest::mouseClick(ui->OpenSalesPageButton, Qt::LeftButton);
     QCOMPARE(watch.text, QString());
     QCOMPARE(ui->SalesPageTitle->text(), QString("typed"));

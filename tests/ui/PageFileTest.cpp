@@ -23,25 +23,6 @@ QByteArray Utf16Le(const QString& text) {
   return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
-// Answers each message box shown while it lives, as a user would, and keeps the last one's text.
-// Unlike a one-shot wait, it cannot outlive a click that showed no message.
-class MessageWatch {
- public:
-  MessageWatch() {
-    QObject::connect(&m_poll, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      text = box->text();
-      box->accept();
-    });
-    m_poll.start(10);
-  }
-  QString text;
-
- private:
-  QTimer m_poll;
-};
-
 // What a multi-line box holds, as the window reads it, with CR LF between lines.
 QString Lines(QPlainTextEdit* box) { return BoxText(*box).replace(u'\n', "\r\n"); }
 
@@ -61,7 +42,7 @@ class PageFileTest : public test::MainWindowTestBase {
       edit->setText(path);
       QMetaObject::invokeMethod(dialog, "accept");
     });
-    const MessageWatch watch;
+    const test::MessageWatch watch;
     QTest::mouseClick(button, Qt::LeftButton);
     return watch.text;
   }
@@ -428,7 +409,7 @@ class PageFileTest : public test::MainWindowTestBase {
     GoToStep(5);
     test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "Open");
-    const MessageWatch watch;
+    const test::MessageWatch watch;
     QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(watch.text, message.isEmpty() ? message : message.arg(cache));
@@ -450,7 +431,7 @@ class PageFileTest : public test::MainWindowTestBase {
     GoToStep(5);
     test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "Open");
-    const MessageWatch watch;
+    const test::MessageWatch watch;
     QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
     qputenv("HOME", home);
@@ -466,7 +447,7 @@ class PageFileTest : public test::MainWindowTestBase {
     QDir().mkpath(m_folder->filePath("cache"));
     WriteFile(m_folder->filePath("cache/valedix"), "in the way");
     GoToStep(5);
-    const MessageWatch watch;
+    const test::MessageWatch watch;
     QTest::mouseClick(ui->PreviewButton, Qt::LeftButton);
     QCOMPARE(watch.text, "Cannot create folder \"" + m_folder->filePath("cache/valedix") +
                              "\". Not a directory.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -12,6 +13,25 @@
 #include "ui/MainForm.h"
 
 namespace valedix::test {
+
+// Answers each message box shown while it lives, as a user would, and keeps the last one's text.
+// Unlike a one-shot wait, it cannot outlive a click that showed no message.
+class MessageWatch {
+ public:
+  MessageWatch() {
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      text = box->text();
+      box->accept();
+    });
+    m_poll.start(10);
+  }
+  QString text;
+
+ private:
+  QTimer m_poll;
+};
 
 // Acts on the next modal window of type T (message box, file dialog, About box) once it is up,
 // the way a user would answer it; the test itself is blocked inside that window's loop meanwhile.
