@@ -85,13 +85,14 @@ class TPattern {
     return Text(tmpl.substr(from));
   }
 
-  // Nothing when the page does not read so, or when reading it would take more tries than a
-  // page the program made ever needs (a page made to look like one many times over).
-  std::optional<TSlots> Read(std::string_view page) const {
+  // Reads the page, offering each whole reading to `take` until it takes one; false when none
+  // is taken, or when reading would take more tries than a page the program made ever needs (a
+  // page made to look like one many times over).
+  bool Read(std::string_view page, const std::function<bool(const TSlots&)>& take) const {
     TSlots slots;
-    m_tries = 0;
-    if (!ReadFrom(page, 0, 0, slots)) return std::nullopt;
-    return slots;
+    m_tries = m_readings = 0;
+    m_take = &take;
+    return ReadFrom(page, 0, 0, slots);
   }
 
  private:
@@ -101,7 +102,10 @@ class TPattern {
   };
 
   bool ReadFrom(std::string_view page, size_t item, size_t at, TSlots& slots) const {
-    if (item == m_items.size()) return at == page.size();
+    if (item == m_items.size()) {
+      return at == page.size() &&
+             (++m_readings > kMostReadings ? (m_tries = kMostTries, false) : (*m_take)(slots));
+    }
     const TItem& current = m_items[item];
     if (current.slot == kSlotCount) {
       return page.substr(at).starts_with(current.text) &&
@@ -122,9 +126,10 @@ class TPattern {
     return false;
   }
 
-  static constexpr int kMostTries = 1000;
+  static constexpr int kMostTries = 1000, kMostReadings = 8;
   std::vector<TItem> m_items;
-  mutable int m_tries = 0;
+  mutable int m_tries = 0, m_readings = 0;
+  mutable const std::function<bool(const TSlots&)>* m_take = nullptr;
 };
 
 using TFill = TPattern::TFill;
@@ -278,8 +283,8 @@ void ReadEarlierPageBehind(std::string_view behind, const TTemplates& t, TMadePa
     TPattern p;
     p.Template(*tmpl, {SlotFill("$$$TITLE$$$", kNewTitle), SlotFill("$$$BODY$$$", kNewBody)});
     // The page ends where the templates end it; the page behind ran to that.
-    std::optional<TSlots> slots = p.Read(behind);
-    if (!slots) continue;
+    std::optional<TSlots> slots;
+    if (!p.Read(behind, [&slots](const TSlots& read) { return (slots = read), true; })) continue;
     const std::string title = Text((*slots)[kNewTitle]);
     const std::string body = Text((*slots)[kNewBody]);
     TPageInputs& inputs = made.inputs;
@@ -430,22 +435,36 @@ std::optional<TMadePage> ReadMadePage(std::string_view utf8Page, const TParseLim
   // Every page the program makes holds the leave script; most pages are not the program's.
   if (utf8Page.find("var PreventExitPop = false;") == std::string_view::npos) return std::nullopt;
   const TTemplates t;
+  // A text typed into one box may read as the templates' own ("</title>" in the title): of the
+  // readings, the first that builds the page again byte for byte is taken, else the first of all,
+  // as for a page changed by hand.
+  std::optional<TMadePage> first;
+  const auto read = [&](const TPattern& pattern, bool framed) {
+    std::optional<TMadePage> exact;
+    pattern.Read(utf8Page, [&](const TSlots& slots) {
+      TMadePage made = InputsOf(slots, utf8Page, framed);
+      const bool builds = BuildsThePage(made.inputs, utf8Page, slots[kCharset] == "UTF-8");
+      if (!first) first = made;
+      if (builds) exact = std::move(made);
+      return builds;
+    });
+    return exact;
+  };
   for (const bool newPage : {false, true}) {
     for (const bool box : {false, true}) {
-      if (std::optional<TSlots> slots = PageInTemplates(t, newPage, box).Read(utf8Page)) {
-        return InputsOf(*slots, utf8Page, false);
-      }
-      if (std::optional<TSlots> slots = PageInFrame(t, newPage, box).Read(utf8Page)) {
-        return InputsOf(*slots, utf8Page, true);
-      }
+      if (auto made = read(PageInTemplates(t, newPage, box), false)) return made;
+      if (auto made = read(PageInFrame(t, newPage, box), true)) return made;
     }
   }
+  if (first) return first;
   for (const bool box : {false, true}) {
-    if (std::optional<TSlots> slots = EarlierPage(t, box).Read(utf8Page)) {
-      TMadePage made = InputsOf(*slots, utf8Page, false);
-      ReadEarlierPageBehind(Text((*slots)[kBehind]), t, made);
-      return made;
-    }
+    std::optional<TMadePage> made;
+    EarlierPage(t, box).Read(utf8Page, [&](const TSlots& slots) {
+      made = InputsOf(slots, utf8Page, false);
+      ReadEarlierPageBehind(Text(slots[kBehind]), t, *made);
+      return true;
+    });
+    if (made) return made;
   }
   THtmlTree tree;
   try {
