@@ -27,6 +27,21 @@ void Fail(const char* what, const std::string& detail) {
   std::abort();
 }
 
+// Any in-page box options: every number, any caption and any link.
+void ConsumeInPageOptions(FuzzedDataProvider& provider, valedix::TInPageOptions& options) {
+  options.Often =
+      static_cast<valedix::TInPageOptions::TOften>(provider.ConsumeIntegralInRange(0, 2));
+  options.Days = provider.ConsumeIntegral<int>();
+  options.EdgePx = provider.ConsumeIntegral<int>();
+  options.GraceMs = provider.ConsumeIntegral<int>();
+  options.DelayMs = provider.ConsumeIntegral<int>();
+  options.Flick = provider.ConsumeBool();
+  options.BackButton = provider.ConsumeBool();
+  options.Events = provider.ConsumeBool();
+  options.Caption = provider.ConsumeRandomLengthString();
+  options.Link = provider.ConsumeRandomLengthString();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   inputs.NewHTMLBody = provider.ConsumeRandomLengthString();
   inputs.CopyOfStep2Html =
       previewAsBuilt ? valedix::BuildSamePagePreview(inputs) : provider.ConsumeRandomLengthString();
+  ConsumeInPageOptions(provider, inputs.InPage);
 
   const std::string escaped = valedix::EscapeDialogText(inputs.DialogText);
   const auto decoded = valedix::test::DecodeScriptString(escaped);
