@@ -212,6 +212,41 @@ std::vector<TestPage> InPageSitePages() {
   return pages;
 }
 
+// The in-page box with each of its options set otherwise than by default.
+std::vector<TestPage> InPageOptionPages() {
+  const auto page = [](std::string name, auto set) {
+    TPageInputs inputs =
+        test::SamePageInputs("Wait!", "In-page box options",
+                             "<h1>Offer</h1><div style=\"height:6000px; background:#fee;\"></div>");
+    inputs.InPageMessage = true;
+    set(inputs.InPage);
+    return TestPage{std::move(name), inputs, ""};
+  };
+  using TOften = TInPageOptions::TOften;
+  return {
+      page("inpage every view", [](TInPageOptions& o) { o.Often = TOften::EveryView; }),
+      page("inpage every 3 days",
+           [](TInPageOptions& o) {
+             o.Often = TOften::EveryFewDays;
+             o.Days = 3;
+           }),
+      page("inpage edge and grace",
+           [](TInPageOptions& o) {
+             o.EdgePx = 40;
+             o.GraceMs = 600;
+           }),
+      page("inpage delay", [](TInPageOptions& o) { o.DelayMs = 3000; }),
+      page("inpage no flick", [](TInPageOptions& o) { o.Flick = false; }),
+      page("inpage back button", [](TInPageOptions& o) { o.BackButton = true; }),
+      page("inpage caption and link",
+           [](TInPageOptions& o) {
+             o.Caption = "Take \"the\" offer </script>";
+             o.Link = "https://offer.invalid/landing?from=box";
+             o.Events = false;
+           }),
+  };
+}
+
 // Pages whose body is a page of its own: a form field, a button that a script binds by its id,
 // a script that counts its runs and a dialog of its own; the new page has the same ids, a
 // picture and scripts fetched in turn, one that writes into the page, and text that would end
@@ -311,6 +346,7 @@ int main(int argc, char** argv) {
   valedix::WritePages(folder, "encoding", valedix::EncodingPages(), manifest);
   valedix::WritePages(folder, "inpage", valedix::InPagePages(), manifest);
   valedix::WritePages(folder, "inpage-site", valedix::InPageSitePages(), manifest);
+  valedix::WritePages(folder, "inpage-options", valedix::InPageOptionPages(), manifest);
   valedix::WritePages(folder, "behind", valedix::BehindPages(), manifest);
   manifest += "]\n";
   std::ofstream(folder / "pages.json", std::ios::binary) << manifest;
