@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(All, TemplateBytes,
                                          TemplateShape{"STEP4_GEN_RADIOLOW", 118, 2, true},
                                          TemplateShape{"STEP4_GEN_RADIOUP", 232, 10, false},
                                          TemplateShape{"RESULT_TEMPLATE", 260, 15, false},
-                                         TemplateShape{"INPAGE_MESSAGE", 10636, 206, false}),
+                                         TemplateShape{"INPAGE_MESSAGE", 11209, 229, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The leave-page message stands on line 10, as the one statement there, and the handler is set
