@@ -26,6 +26,7 @@ enum TSlot : size_t {
   kNewTitle,
   kNewBody,
   kBoxMessage,  // the in-page box's copy of the message
+  kBoxOptions,  // the in-page box's options, as the script reads them
   kBehind,      // the earlier form: the whole page behind the pop-up
   kSlotCount
 };
@@ -148,14 +149,24 @@ struct TTemplates {
   std::string earlierScript = LoadTemplate("JSCODE_EARLIER");
   std::string earlierDivisions = LoadTemplate("SECONDARY_HTML_EARLIER");
   std::string earlierNewPage = LoadTemplate("STEP4_GEN_RADIOLOW_EARLIER");
+  std::string earlierBox = LoadTemplate("INPAGE_MESSAGE_EARLIER");
 };
 
+// The in-page box a page may have: none, this version's (with its options), or the earlier one.
+enum class TBox { None, Options, Earlier };
+constexpr TBox kBoxes[] = {TBox::None, TBox::Options, TBox::Earlier};
+
 // What follows the pop-up's divisions: the in-page box's script, when the page has one.
-void AppendBox(TPattern& p, const TTemplates& t, bool box) {
-  if (box) p.Template(t.box, {SlotFill("$$$DIALOG_TEXT$$$", kBoxMessage)});
+void AppendBox(TPattern& p, const TTemplates& t, TBox box) {
+  if (box == TBox::Options) {
+    p.Template(t.box, {SlotFill("$$$DIALOG_TEXT$$$", kBoxMessage),
+                       SlotFill("$$$INPAGE_OPTIONS$$$", kBoxOptions)});
+  } else if (box == TBox::Earlier) {
+    p.Template(t.earlierBox, {SlotFill("$$$DIALOG_TEXT$$$", kBoxMessage)});
+  }
 }
 
-void AppendDivisions(TPattern& p, const TTemplates& t, bool newPage, bool box) {
+void AppendDivisions(TPattern& p, const TTemplates& t, bool newPage, TBox box) {
   p.Template(t.divisions, {SlotFill("$$$Step_2_SALES_PAGE_CODE$$$", kBody),
                            {"$$$SECONDARY_PAGE$$$", [&t, newPage](TPattern& q) {
                               if (newPage) {
@@ -172,7 +183,7 @@ TFill ScriptFill(const TTemplates& t) {
 }
 
 // This version's page in the templates' frame.
-TPattern PageInTemplates(const TTemplates& t, bool newPage, bool box) {
+TPattern PageInTemplates(const TTemplates& t, bool newPage, TBox box) {
   TPattern p;
   p.Template(
       t.result,
@@ -183,7 +194,7 @@ TPattern PageInTemplates(const TTemplates& t, bool newPage, bool box) {
 }
 
 // This version's page in the sales page's own frame.
-TPattern PageInFrame(const TTemplates& t, bool newPage, bool box) {
+TPattern PageInFrame(const TTemplates& t, bool newPage, TBox box) {
   const TFrameTexts& frame = kFrameTexts;
   TPattern p;
   p.Slot(kHeadStart);
@@ -198,7 +209,7 @@ TPattern PageInFrame(const TTemplates& t, bool newPage, bool box) {
 }
 
 // The earlier form: ExitDive held the page behind as a whole document, never closed.
-TPattern EarlierPage(const TTemplates& t, bool box) {
+TPattern EarlierPage(const TTemplates& t, TBox box) {
   TPattern p;
   p.Template(t.result, {SlotFill("$$$TITLE$$$", kTitle),
                         {"$$$TOP_JS_PART$$$",
@@ -260,6 +271,60 @@ std::string FrameOf(const TSlots& slots, TPageInputs inputs, std::string_view pa
   return std::string(start) + std::string(rest) + std::string(end);
 }
 
+// The in-page box's options from the object the page's script reads (InPageOptionsScript);
+// nothing when it does not read as one.
+std::optional<TInPageOptions> OptionsOf(std::string_view object) {
+  const auto value = [object](std::string_view name) -> std::optional<std::string_view> {
+    const std::string key = "\"" + std::string(name) + "\":";
+    size_t at = object.find(key);
+    if (at == std::string_view::npos) return std::nullopt;
+    at += key.size();
+    if (at < object.size() && object[at] == '"') {
+      size_t end = at + 1;
+      while (end < object.size() && object[end] != '"') end += object[end] == '\\' ? 2 : 1;
+      if (end >= object.size()) return std::nullopt;
+      return object.substr(at + 1, end - at - 1);
+    }
+    const size_t end = object.find_first_of(",}", at);
+    if (end == std::string_view::npos) return std::nullopt;
+    return object.substr(at, end - at);
+  };
+  const auto number = [&](std::string_view name, int& into) {
+    const std::optional<std::string_view> text = value(name);
+    if (!text || text->empty() || text->size() > 9 ||
+        text->find_first_not_of("0123456789") != std::string_view::npos) {
+      return false;
+    }
+    into = std::stoi(std::string(*text));
+    return true;
+  };
+  const auto flag = [&](std::string_view name, bool& into) {
+    const std::optional<std::string_view> text = value(name);
+    if (text != "true" && text != "false") return false;
+    into = text == "true";
+    return true;
+  };
+  TInPageOptions options;
+  const std::optional<std::string_view> often = value("often");
+  if (often == "view") {
+    options.Often = TInPageOptions::TOften::EveryView;
+  } else if (often == "days") {
+    options.Often = TInPageOptions::TOften::EveryFewDays;
+  } else if (often != "visit") {
+    return std::nullopt;
+  }
+  const std::optional<std::string_view> caption = value("caption"), link = value("link");
+  if (!number("days", options.Days) || !number("edge", options.EdgePx) ||
+      !number("grace", options.GraceMs) || !number("delay", options.DelayMs) ||
+      !flag("flick", options.Flick) || !flag("back", options.BackButton) ||
+      !flag("events", options.Events) || !caption || !link) {
+    return std::nullopt;
+  }
+  options.Caption = UnescapeDialogText(*caption);
+  options.Link = UnescapeDialogText(*link);
+  return options;
+}
+
 TMadePage InputsOf(const TSlots& slots, std::string_view page, bool framed) {
   TMadePage made;
   TPageInputs& inputs = made.inputs;
@@ -268,6 +333,13 @@ TMadePage InputsOf(const TSlots& slots, std::string_view page, bool framed) {
   inputs.SalesPageTitle = Text(slots[kTitle]);
   inputs.SalesPageMemo = Text(slots[kBody]);
   inputs.InPageMessage = slots[kBoxMessage].has_value();
+  if (slots[kBoxOptions]) {
+    if (std::optional<TInPageOptions> options = OptionsOf(*slots[kBoxOptions])) {
+      inputs.InPage = std::move(*options);
+    } else {
+      made.unread.push_back("the in-page box's options");
+    }
+  }
   inputs.NewHTML = slots[kNewBody].has_value();
   inputs.NewHTMLTitle = UnescapeScriptBlock(slots[kNewTitle].value_or(""));
   inputs.NewHTMLBody = UnescapeScriptBlock(slots[kNewBody].value_or(""));
@@ -451,13 +523,13 @@ std::optional<TMadePage> ReadMadePage(std::string_view utf8Page, const TParseLim
     return exact;
   };
   for (const bool newPage : {false, true}) {
-    for (const bool box : {false, true}) {
+    for (const TBox box : kBoxes) {
       if (auto made = read(PageInTemplates(t, newPage, box), false)) return made;
       if (auto made = read(PageInFrame(t, newPage, box), true)) return made;
     }
   }
   if (first) return first;
-  for (const bool box : {false, true}) {
+  for (const TBox box : {TBox::None, TBox::Earlier}) {
     std::optional<TMadePage> made;
     EarlierPage(t, box).Read(utf8Page, [&](const TSlots& slots) {
       made = InputsOf(slots, utf8Page, false);

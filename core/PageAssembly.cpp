@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/HtmlTree.h"
@@ -370,11 +371,54 @@ std::string UnescapeScriptBlock(std::string_view text) {
   return result;
 }
 
+bool IsInPageLink(std::string_view link) {
+  std::string lower;
+  for (const char c : link.substr(0, 8)) {
+    lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  size_t host = 0;
+  if (lower.starts_with("https://")) {
+    host = 8;
+  } else if (lower.starts_with("http://")) {
+    host = 7;
+  } else {
+    return false;
+  }
+  if (link.size() == host || link[host] == '/' || link[host] == '?' || link[host] == '#') {
+    return false;
+  }
+  for (const char c : link) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F || c == '\\' || c == '"' || c == '<' || c == '>') return false;
+  }
+  return true;
+}
+
+std::string InPageOptionsScript(const TInPageOptions& options) {
+  const auto number = [](int value, int most) {
+    return std::to_string(std::clamp(value, 0, most));
+  };
+  const char* often = options.Often == TInPageOptions::TOften::EveryView      ? "view"
+                      : options.Often == TInPageOptions::TOften::EveryFewDays ? "days"
+                                                                              : "visit";
+  const std::string caption = options.Caption.empty() ? "OK" : options.Caption;
+  const std::string link = IsInPageLink(options.Link) ? options.Link : "";
+  return std::string("{\"often\":\"") + often +
+         "\",\"days\":" + number(std::max(options.Days, 1), kInPageMaxDays) +
+         ",\"edge\":" + number(std::max(options.EdgePx, 1), kInPageMaxEdgePx) +
+         ",\"grace\":" + number(options.GraceMs, kInPageMaxGraceMs) +
+         ",\"delay\":" + number(options.DelayMs, kInPageMaxDelayMs) +
+         ",\"flick\":" + (options.Flick ? "true" : "false") +
+         ",\"back\":" + (options.BackButton ? "true" : "false") + ",\"caption\":\"" +
+         EscapeDialogText(caption) + "\",\"link\":\"" + EscapeDialogText(link) +
+         "\",\"events\":" + (options.Events ? "true" : "false") + "}";
+}
+
 TPageInputs InUtf8(TPageInputs inputs) {
   if (inputs.Encoding == TTextEncoding::Utf8) return inputs;
-  for (std::string* text :
-       {&inputs.DialogText, &inputs.SalesPageTitle, &inputs.SalesPageHead, &inputs.SalesPageMemo,
-        &inputs.NewHTMLTitle, &inputs.NewHTMLBody, &inputs.CopyOfStep2Html}) {
+  for (std::string* text : {&inputs.DialogText, &inputs.SalesPageTitle, &inputs.SalesPageHead,
+                            &inputs.SalesPageMemo, &inputs.NewHTMLTitle, &inputs.NewHTMLBody,
+                            &inputs.CopyOfStep2Html, &inputs.InPage.Caption, &inputs.InPage.Link}) {
     *text = Windows1252ToUtf8(*text);
   }
   inputs.Encoding = TTextEncoding::Utf8;
@@ -436,10 +480,13 @@ TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& t
   const std::string result = templates("RESULT_TEMPLATE");
   // The in-page box's script goes after everything the page shows, so it runs once the body
   // exists; it takes the dialog text as the same script string the leave-page message does.
-  std::string inPageMessage;
+  std::string inPageMessage, inPageOptions;
   if (inputs.InPageMessage) {
     inPageMessage = templates("INPAGE_MESSAGE");
-    AppendFilled(inPageMessage, {{"$$$DIALOG_TEXT$$$", dialog}}, divisions);
+    inPageOptions = InPageOptionsScript(inputs.InPage);
+    const Pieces options{{inPageOptions, TPageSource::Template}};
+    AppendFilled(inPageMessage, {{"$$$DIALOG_TEXT$$$", dialog}, {"$$$INPAGE_OPTIONS$$$", options}},
+                 divisions);
   }
   const Pieces salesTitle{{inputs.SalesPageTitle, TPageSource::SalesPageTitle}};
   Pieces page;

@@ -9,6 +9,29 @@
 
 namespace valedix {
 
+// How the in-page message box behaves; the defaults are what the README describes. Texts are
+// bytes in the page's encoding, as the boxes hold them.
+struct TInPageOptions {
+  enum class TOften { EveryView, OncePerVisit, EveryFewDays };
+  TOften Often = TOften::OncePerVisit;  // once per browser session by default
+  int Days = 7;                         // for EveryFewDays
+  int EdgePx = 5;                       // how close to the top edge the pointer must leave the page
+  int GraceMs = 0;                      // a pointer that comes back within it cancels
+  int DelayMs = 1000;                   // after the page could be seen, before anything counts
+  bool Flick = true;                    // touch: a quick flick back up toward the top
+  bool BackButton = false;              // touch: the first Back shows the box instead of leaving
+  std::string Caption = "OK";
+  std::string Link;    // an http(s) address the button goes to, or none
+  bool Events = true;  // valedix:shown and valedix:closed, and the page's dataLayer
+  bool operator==(const TInPageOptions&) const = default;
+};
+
+// The limits the options are held to in the page, whatever they were set to.
+inline constexpr int kInPageMaxDays = 3650;
+inline constexpr int kInPageMaxEdgePx = 200;
+inline constexpr int kInPageMaxGraceMs = 10000;
+inline constexpr int kInPageMaxDelayMs = 600000;
+
 // The wizard's inputs, each named after the box that holds it. Texts are bytes in `Encoding`
 // with CR LF between lines, exactly as the boxes hold them.
 struct TPageInputs {
@@ -30,6 +53,7 @@ struct TPageInputs {
   // The message is also shown in a box inside the page when the visitor is about to leave;
   // clear, the page is exactly what it has always been.
   bool InPageMessage = false;
+  TInPageOptions InPage;  // with InPageMessage
 };
 
 // The same inputs in UTF-8.
@@ -79,6 +103,14 @@ std::string BuildPage(const TPageInputs& inputs, const TemplateSource& templates
 // The same page together with where each of its parts came from, for telling the user which box
 // a fault in the page comes from.
 TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& templates);
+
+// The in-page box's options as the script object it reads: numbers held to their limits, the
+// caption and the link as script strings (EscapeDialogText), a link that is not http(s) left out.
+std::string InPageOptionsScript(const TInPageOptions& options);
+
+// Whether a link is one the in-page box may go to: an http:// or https:// address with a host,
+// and no character that a browser would take out or read otherwise (spaces, controls).
+bool IsInPageLink(std::string_view link);
 
 // The dialog text as the body of a double-quoted script string that shows exactly what was
 // typed: CR LF and lone LF as \n, lone CR as \r, \ and " escaped, < as \x3C so that nothing

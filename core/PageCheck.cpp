@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "core/PageEncoding.h"
 
@@ -26,9 +28,55 @@ std::string_view BoxName(TPageSource source) {
   return "The page";
 }
 
-std::string Sentence(TPageSource source, std::string_view cause, bool certain = true) {
-  return std::string(BoxName(source)) + " " + std::string(cause) + ", so the exit pop-up " +
-         (certain ? "will not work." : "may not work.");
+constexpr std::string_view kPopUp = "the exit pop-up";
+constexpr std::string_view kInPageBox = "the in-page message box";
+
+std::string Sentence(TPageSource source, std::string_view cause, bool certain = true,
+                     std::string_view what = kPopUp) {
+  return std::string(BoxName(source)) + " " + std::string(cause) + ", so " + std::string(what) +
+         (certain ? " will not work." : " may not work.");
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// Whether a Content-Security-Policy forbids inline elements of one kind: the first of
+// `directives` that the policy has decides, and it allows them only with 'unsafe-inline', which
+// a nonce, a hash or 'strict-dynamic' beside it turns off. Without any of them, all is allowed.
+bool ForbidsInline(std::string_view policy, std::initializer_list<std::string_view> directives) {
+  std::vector<std::vector<std::string>> parsed;
+  for (size_t start = 0; start <= policy.size();) {
+    size_t end = policy.find(';', start);
+    if (end == std::string_view::npos) end = policy.size();
+    std::vector<std::string> words;
+    const std::string_view directive = policy.substr(start, end - start);
+    for (size_t i = 0; i < directive.size();) {
+      while (i < directive.size() && std::isspace(static_cast<unsigned char>(directive[i]))) ++i;
+      size_t k = i;
+      while (k < directive.size() && !std::isspace(static_cast<unsigned char>(directive[k]))) ++k;
+      if (k > i) words.push_back(Lower(directive.substr(i, k - i)));
+      i = k;
+    }
+    if (!words.empty()) parsed.push_back(std::move(words));
+    start = end + 1;
+  }
+  for (std::string_view name : directives) {
+    for (const std::vector<std::string>& words : parsed) {
+      if (words.front() != name) continue;
+      bool unsafeInline = false, overridden = false;
+      for (size_t i = 1; i < words.size(); ++i) {
+        unsafeInline = unsafeInline || words[i] == "'unsafe-inline'";
+        overridden = overridden || words[i].starts_with("'nonce-") ||
+                     words[i].starts_with("'sha256-") || words[i].starts_with("'sha384-") ||
+                     words[i].starts_with("'sha512-") || words[i] == "'strict-dynamic'";
+      }
+      return !unsafeInline || overridden;
+    }
+  }
+  return false;
 }
 
 // Elements that the parser opens again after they were closed too early, and that show their
@@ -127,6 +175,16 @@ class TChecker {
         return Sentence(SourceAt(handler->begin), "gives the page an onbeforeunload of its own");
       }
     }
+    if (auto warning = CheckPolicy()) return warning;
+    // The in-page box's script comes last, after ExitDive: it must reach the page whole too.
+    const size_t inPageBox = FindInTemplate("<script type=\"text/javascript\">", exitDiveEnd);
+    if (inPageBox != std::string::npos) {
+      const THtmlNode* element = ElementAt(inPageBox);
+      if (element == nullptr || element->tag != "script" || !element->endTagBegin ||
+          *element->endTagBegin != FindInTemplate("</script>", inPageBox)) {
+        return Culprit(inPageBox, element, kInPageBox);
+      }
+    }
     for (const THtmlNode& node : m_tree.nodes) {
       if (node.kind != Kind::Element || node.tag != "script" || !node.begin ||
           SourceAt(*node.begin) == TPageSource::Template) {
@@ -164,6 +222,35 @@ class TChecker {
     return std::string(BoxName(TPageSource::SalesPageHead)) +
            " hides the page's charset label from browsers, so they may show its characters "
            "wrongly.";
+  }
+
+  // A policy that the page's head declares applies to everything after it: inline scripts
+  // forbidden, the pop-up's own do not run; inline styles forbidden, the in-page box has none.
+  std::optional<std::string> CheckPolicy() const {
+    const bool inPageBox = FindInTemplate("valedix-message", 0) != std::string::npos;
+    for (const THtmlNode& node : m_tree.nodes) {
+      if (node.kind != Kind::Element || node.tag != "meta" || !node.begin ||
+          m_tree.Parent(node).tag != "head") {
+        continue;
+      }
+      const THtmlAttribute* equiv = node.Attribute("http-equiv");
+      const THtmlAttribute* content = node.Attribute("content");
+      if (equiv == nullptr || content == nullptr ||
+          Lower(equiv->value) != "content-security-policy") {
+        continue;
+      }
+      const TPageSource source = SourceAt(*node.begin);
+      if (ForbidsInline(content->value, {"script-src-elem", "script-src", "default-src"})) {
+        return Sentence(source, "declares a Content-Security-Policy that forbids inline scripts");
+      }
+      if (inPageBox &&
+          ForbidsInline(content->value, {"style-src-elem", "style-src", "default-src"})) {
+        return std::string(BoxName(source)) +
+               " declares a Content-Security-Policy that forbids inline styles, so the in-page "
+               "message box will show without its own look.";
+      }
+    }
+    return std::nullopt;
   }
 
   static std::optional<std::string> ScriptUsingThePopUp(const THtmlTree& tree,
@@ -221,7 +308,7 @@ class TChecker {
   // Says what took the template's text at `at` from where it belongs: an element or comment
   // typed into a box that holds that place (the innermost one that reads what follows as text,
   // else the outermost), or else the first box that leaves an element open.
-  std::string Culprit(size_t at, const THtmlNode* landmark) const {
+  std::string Culprit(size_t at, const THtmlNode* landmark, std::string_view what = kPopUp) const {
     const THtmlNode* outermost = nullptr;
     const THtmlNode* reader = NoscriptHolding(at);
     for (const THtmlNode& node : m_tree.nodes) {
@@ -244,14 +331,17 @@ class TChecker {
       return "The page is no longer built the way the exit pop-up needs, so it will not work.";
     }
     const TPageSource source = SourceAt(*holder->begin);
-    if (holder->kind == Kind::Comment) return Sentence(source, "leaves a comment (<!--) open");
+    if (holder->kind == Kind::Comment)
+      return Sentence(source, "leaves a comment (<!--) open", true, what);
     const std::string article =
         std::string_view("aeiou").find(holder->tag.front()) != std::string_view::npos ? "an" : "a";
     // A start tag that runs on over the place, its ">" or a quote missing.
     if (holder->startTagEnd && *holder->startTagEnd > at) {
-      return Sentence(source, "leaves " + article + " <" + holder->tag + "> tag unfinished");
+      return Sentence(source, "leaves " + article + " <" + holder->tag + "> tag unfinished", true,
+                      what);
     }
-    return Sentence(source, "leaves " + article + " <" + holder->tag + "> element open");
+    return Sentence(source, "leaves " + article + " <" + holder->tag + "> element open", true,
+                    what);
   }
 
   // A start tag that a box leaves unfinished and that nothing after it ends (no ">", or a quote

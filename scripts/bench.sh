@@ -65,6 +65,11 @@ NODE_PATH="$node_folder/node_modules" node bench/page-load.bench.js "$out/pages"
 # Its own table: time and peak memory per page byte on hostile pages, each in a process of its own.
 echo "== HostilePageBench"
 "$bin/HostilePageBench" 1 16 || true
+# The in-page box's listeners against the same page without the box, with real touch and pointer.
+echo "== InPageEventsBench"
+"$bin/WriteInPagePages" "$out/inpage-pages"
+NODE_PATH="$node_folder/node_modules" node bench/inpage-events.bench.js "$out/inpage-pages" \
+  "$out/InPageEventsBench.json" "${INPAGE_EVENTS_ROUNDS:-9}" | grep -E "scroll|pointer"
 
 echo
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)," \
@@ -72,7 +77,7 @@ echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)," \
   "nproc $(nproc), $(date -u '+%Y-%m-%d %H:%M UTC'), platform $QT_QPA_PLATFORM"
 echo
 status=0
-"$bin/BenchTable" "$out"/PageAssemblyBench.json "$out"/PageLoadBench.json \
+"$bin/BenchTable" "$out"/PageAssemblyBench.json "$out"/PageLoadBench.json "$out"/InPageEventsBench.json \
   "$out"/TextBoundaryBench.json "$out"/BoxesBench.json "${startup_results[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
   echo

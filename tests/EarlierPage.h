@@ -20,7 +20,7 @@ inline std::string EarlierPage(const TPageInputs& inputs) {
                                 "$$$Step_2_SALES_PAGE_CODE$$$", inputs.SalesPageMemo),
                    "$$$SECONDARY_PAGE$$$", behind);
   if (inputs.InPageMessage) {
-    divisions += ReplaceFirst(LoadTemplate("INPAGE_MESSAGE"), "$$$DIALOG_TEXT$$$",
+    divisions += ReplaceFirst(LoadTemplate("INPAGE_MESSAGE_EARLIER"), "$$$DIALOG_TEXT$$$",
                               EscapeDialogText(inputs.DialogText));
   }
   std::string page = LoadTemplate("RESULT_TEMPLATE");

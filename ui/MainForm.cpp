@@ -22,6 +22,7 @@
 #include "ui/ErrorDisplay.h"
 #include "ui/IconPicture.h"
 #include "ui/Image.h"
+#include "ui/InPageOptionsDialog.h"
 #include "ui/LinkSettings.h"
 #include "ui/Memo.h"
 #include "ui/OpenURL.h"
@@ -112,6 +113,8 @@ TMainForm::TMainForm(QWidget* parent)
   Bind(ui->Button6, &QPushButton::clicked, &TMainForm::OpenInstructions);
   Bind(ui->Button7, &QPushButton::clicked, &TMainForm::OpenSupport);
   Bind(ui->Button9, &QPushButton::clicked, &TMainForm::ShowAboutBox);
+  Bind(ui->InPageOptionsButton, &QPushButton::clicked, &TMainForm::OpenInPageOptions);
+  connect(ui->InPageMessage, &QCheckBox::toggled, ui->InPageOptionsButton, &QWidget::setEnabled);
 
   connect(&m_pageCheck, &TPageCheckThread::Checked, this, &TMainForm::ShowPageWarning);
   m_staleWarning.setSingleShot(true);
@@ -143,7 +146,7 @@ void TMainForm::FormCreate() {
     Q_ASSERT(panel);  // the design holds Panel1 to Panel5
     panel->SetCaption(QString::fromLatin1(StepTitles[n - 1].data(), StepTitles[n - 1].size()));
   }
-  PrepareStep(1, {ui->DialogText, ui->InPageMessage});
+  PrepareStep(1, {ui->DialogText, ui->InPageMessage, ui->InPageOptionsButton});
   // Shown whatever the start does: a failed build leaves the wizard where it was, not the
   // window half-done.
   struct ShowAfterwards {
@@ -298,7 +301,31 @@ TPageInputs TMainForm::ReadInputs() const {
        {m_step4 ? BoxText(*m_step4->NewHTMLTitle) : QString(), &inputs.NewHTMLTitle},
        {m_step4 ? BoxText(*m_step4->NewHTMLBody) : QString(), &inputs.NewHTMLBody}});
   inputs.InPageMessage = ui->InPageMessage->isChecked();
+  ReadInPageOptions(inputs);
   return inputs;
+}
+
+// --- The in-page box's options ---------------------------------------------------------------
+
+void TMainForm::ReadInPageOptions(TPageInputs& inputs) const {
+  if (m_inPageOptions == nullptr) return;  // never opened: the defaults
+  const TInPageChoice& choice = m_inPageOptions->Choice();
+  std::string caption, link;
+  const TTextEncoding encoding = ReadTogether({{choice.caption, &caption}, {choice.link, &link}});
+  if (encoding == TTextEncoding::Utf8 && inputs.Encoding != TTextEncoding::Utf8) {
+    inputs = InUtf8(std::move(inputs));
+  } else if (encoding != TTextEncoding::Utf8 && inputs.Encoding == TTextEncoding::Utf8) {
+    caption = Windows1252ToUtf8(caption);
+    link = Windows1252ToUtf8(link);
+  }
+  inputs.InPage = choice.options;
+  inputs.InPage.Caption = std::move(caption);
+  inputs.InPage.Link = std::move(link);
+}
+
+void TMainForm::OpenInPageOptions() {
+  if (m_inPageOptions == nullptr) m_inPageOptions = new TInPageOptionsDialog(this);
+  m_inPageOptions->open();
 }
 
 void TMainForm::GoBack() {

@@ -25,6 +25,7 @@ class QLineEdit;
 namespace valedix {
 
 class TAboutBox;
+class TInPageOptionsDialog;
 class TMemo;
 class TStepPanel;
 
@@ -100,6 +101,10 @@ class TMainForm : public QWidget {
   void StartPageCheck(std::string page, std::vector<TPagePart> parts);
   // Reads the boxes; those of a step not built yet are empty.
   TPageInputs ReadInputs() const;
+  // The in-page box's options into `inputs`: as the options dialog last accepted them, else the
+  // defaults; a caption or link that Windows-1252 lacks makes the whole page UTF-8.
+  void ReadInPageOptions(TPageInputs& inputs) const;
+  void OpenInPageOptions();
 
   // A step's controls, built into its panel when first asked for.
   Ui::TStep2& Step2();
@@ -160,6 +165,9 @@ class TMainForm : public QWidget {
   QString m_saveDialogStartFolder;           // where the first dialog opened
   QString m_lastSavedPath;                   // empty until the first successful save
   QString m_lastSavedFilter;                 // the filter chosen then
+
+  // A child of the window, once opened.
+  TInPageOptionsDialog* m_inPageOptions = nullptr;
 };
 
 }  // namespace valedix

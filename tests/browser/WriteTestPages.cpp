@@ -167,6 +167,86 @@ std::vector<TestPage> InPagePages() {
   return pages;
 }
 
+// Pages for what the in-page box meets on real pages: a long or right-to-left message, a picture
+// that takes its time, pages that scroll little or inside an element of their own, and a page's
+// own smooth "Back to top" link.
+std::vector<TestPage> InPageSitePages() {
+  const std::string tall = "<div style=\"height:6000px; background:#fee;\"></div>\r\n";
+  const auto page = [](std::string name, std::string dialog, std::string body) {
+    TPageInputs inputs = test::SamePageInputs(std::move(dialog), "In-page box", std::move(body));
+    inputs.InPageMessage = true;
+    return TestPage{std::move(name), inputs, ""};
+  };
+  std::string longMessage = "FIRST LINE of the offer\r\n";
+  for (int i = 0; i < 30; ++i) longMessage += "Half price today, and a few more words to read. ";
+  longMessage += "\r\nLAST LINE";
+  std::vector<TestPage> pages = {
+      page("inpage long message", longMessage, "<h1>Offer</h1>" + tall),
+      page("inpage slow picture", "Wait!",
+           "<h1>Offer</h1><img src=\"/slow.png\" width=\"20\" height=\"20\">" + tall),
+      page("inpage short page", "Wait!", "<h1>Offer</h1><div style=\"height:150vh;\"></div>"),
+      page("inpage inner scroller", "Wait!",
+           "<style>html, body { height: 100%; margin: 0; overflow: hidden; }</style>"
+           "<div id=\"Scroller\" style=\"height:100vh; overflow:auto;\">" +
+               tall + "</div>"),
+      page("inpage back to top", "Wait!",
+           "<h1>Offer</h1>" + tall +
+               "<a id=\"Top\" href=\"#\" style=\"position:fixed; left:0; bottom:0; padding:30px;"
+               " background:#ccc;\">Back to top</a>\r\n<script>\r\n"
+               "document.getElementById(\"Top\").addEventListener(\"click\", function (e) {\r\n"
+               "  e.preventDefault();\r\n"
+               "  window.scrollTo({ top: 0, behavior: \"smooth\" });\r\n"
+               "});\r\n</script>"),
+  };
+  // Arabic, then English: each line in its own direction.
+  TPageInputs rtl;
+  rtl.Encoding = TTextEncoding::Utf8;
+  rtl.DialogText =
+      "\xD8\xA7\xD9\x86\xD8\xAA\xD8\xB8\xD8\xB1! \xD9\x86\xD8\xB5\xD9\x81 "
+      "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xB9\xD8\xB1!\r\nWait, half price!";
+  rtl.SalesPageTitle = "In-page box";
+  rtl.SalesPageMemo = "<h1>Offer</h1>";
+  rtl.InPageMessage = true;
+  rtl.CopyOfStep2Html = BuildSamePagePreview(rtl);
+  pages.push_back({"inpage right-to-left message", rtl, ""});
+  return pages;
+}
+
+// The in-page box with each of its options set otherwise than by default.
+std::vector<TestPage> InPageOptionPages() {
+  const auto page = [](std::string name, auto set) {
+    TPageInputs inputs =
+        test::SamePageInputs("Wait!", "In-page box options",
+                             "<h1>Offer</h1><div style=\"height:6000px; background:#fee;\"></div>");
+    inputs.InPageMessage = true;
+    set(inputs.InPage);
+    return TestPage{std::move(name), inputs, ""};
+  };
+  using TOften = TInPageOptions::TOften;
+  return {
+      page("inpage every view", [](TInPageOptions& o) { o.Often = TOften::EveryView; }),
+      page("inpage every 3 days",
+           [](TInPageOptions& o) {
+             o.Often = TOften::EveryFewDays;
+             o.Days = 3;
+           }),
+      page("inpage edge and grace",
+           [](TInPageOptions& o) {
+             o.EdgePx = 40;
+             o.GraceMs = 600;
+           }),
+      page("inpage delay", [](TInPageOptions& o) { o.DelayMs = 3000; }),
+      page("inpage no flick", [](TInPageOptions& o) { o.Flick = false; }),
+      page("inpage back button", [](TInPageOptions& o) { o.BackButton = true; }),
+      page("inpage caption and link",
+           [](TInPageOptions& o) {
+             o.Caption = "Take \"the\" offer </script>";
+             o.Link = "https://offer.invalid/landing?from=box";
+             o.Events = false;
+           }),
+  };
+}
+
 // Pages whose body is a page of its own: a form field, a button that a script binds by its id,
 // a script that counts its runs and a dialog of its own; the new page has the same ids, a
 // picture and scripts fetched in turn, one that writes into the page, and text that would end
@@ -301,6 +381,8 @@ int main(int argc, char** argv) {
   valedix::WritePages(folder, "message", valedix::MessagePages(), manifest);
   valedix::WritePages(folder, "encoding", valedix::EncodingPages(), manifest);
   valedix::WritePages(folder, "inpage", valedix::InPagePages(), manifest);
+  valedix::WritePages(folder, "inpage-site", valedix::InPageSitePages(), manifest);
+  valedix::WritePages(folder, "inpage-options", valedix::InPageOptionPages(), manifest);
   valedix::WritePages(folder, "behind", valedix::BehindPages(), manifest);
   valedix::WritePages(folder, "frame", valedix::FramePages(), manifest);
   manifest += "]\n";

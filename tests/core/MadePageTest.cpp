@@ -15,6 +15,7 @@ TPageInputs Expected(TPageInputs inputs) {
   inputs = InUtf8(std::move(inputs));
   inputs.CopyOfStep2Html.clear();
   if (!inputs.NewHTML) inputs.NewHTMLTitle = inputs.NewHTMLBody = "";
+  if (!inputs.InPageMessage) inputs.InPage = {};  // and the box's options only with the box
   return inputs;
 }
 
@@ -27,6 +28,7 @@ void ExpectSameInputs(const TPageInputs& read, const TPageInputs& expected, cons
   EXPECT_EQ(read.NewHTMLTitle, expected.NewHTMLTitle) << what;
   EXPECT_EQ(read.NewHTMLBody, expected.NewHTMLBody) << what;
   EXPECT_EQ(read.InPageMessage, expected.InPageMessage) << what;
+  EXPECT_EQ(read.InPage, expected.InPage) << what;
   EXPECT_EQ(read.Encoding, TTextEncoding::Utf8) << what;
 }
 
@@ -71,6 +73,9 @@ TEST(MadePage, EveryInputComesBackByTable) {
     inputs.NewHTMLTitle = "Second </script> chance";
     inputs.NewHTMLBody = "<script>go('<\\/script>')</script>\r\n<!-- x -->";
     inputs.InPageMessage = c.inPage;
+    inputs.InPage = {
+        TInPageOptions::TOften::EveryFewDays, 3,    12, 300, 2500, false, true, "Got it, \"now\"",
+        "https://example.com/offer?a=1&b=2",  false};
     if (c.utf8) inputs = InUtf8(inputs);
     const std::optional<TMadePage> made = ReadMadePage(Decoded(inputs));
     ASSERT_TRUE(made) << c.what;

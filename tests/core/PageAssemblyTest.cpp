@@ -282,8 +282,12 @@ TEST(PageAssembly, InPageMessageAddsItsScriptBeforeTheEndOfTheBody) {
       const std::string with = BuildPage(inputs);
 
       ASSERT_TRUE(without.ends_with(tail));
-      const std::string inPage = ReplaceFirst(LoadTemplate("INPAGE_MESSAGE"), "$$$DIALOG_TEXT$$$",
-                                              EscapeDialogText(dialog));
+      const std::string inPage = ReplaceFirst(
+          ReplaceFirst(LoadTemplate("INPAGE_MESSAGE"), "$$$DIALOG_TEXT$$$",
+                       EscapeDialogText(dialog)),
+          "$$$INPAGE_OPTIONS$$$",
+          "{\"often\":\"visit\",\"days\":7,\"edge\":5,\"grace\":0,\"delay\":1000,\"flick\":true,"
+          "\"back\":false,\"caption\":\"OK\",\"link\":\"\",\"events\":true}");
       EXPECT_EQ(with, without.substr(0, without.size() - tail.size()) + inPage + tail)
           << "dialog: " << dialog << (newPage ? ", new page" : ", same page");
     }
@@ -529,6 +533,53 @@ TEST(PageAssembly, FramedPageNamesItsEncodingAndItsParts) {
     }
   }
   EXPECT_EQ(head, inputs.SalesPageHead);
+}
+
+}  // namespace
+}  // namespace valedix
+
+namespace valedix {
+namespace {
+
+// The options travel as a script object: numbers held to their limits, texts as script strings,
+// and only a web address as the link.
+TEST(PageAssembly, InPageOptionsTravelAsAScriptObject) {
+  TInPageOptions options;
+  options.Often = TInPageOptions::TOften::EveryFewDays;
+  options.Days = -3;
+  options.EdgePx = 100000;
+  options.GraceMs = 250;
+  options.DelayMs = -1;
+  options.Flick = false;
+  options.BackButton = true;
+  options.Caption = "Take \"it\" </script>\r\nnow";
+  options.Link = "https://example.com/offer?a=1&b=2";
+  options.Events = false;
+  EXPECT_EQ(InPageOptionsScript(options),
+            "{\"often\":\"days\",\"days\":1,\"edge\":200,\"grace\":250,\"delay\":0,\"flick\":false,"
+            "\"back\":true,\"caption\":\"Take \\\"it\\\" \\x3C/script>\\nnow\",\"link\":"
+            "\"https://example.com/offer?a=1&b=2\",\"events\":false}");
+
+  const struct {
+    const char* link;
+    bool accepted;
+  } links[] = {
+      {"https://example.com/", true},     {"HTTP://example.com", true},
+      {"http://example.com/a?b#c", true}, {"", false},
+      {"javascript:alert(1)", false},     {"https://", false},
+      {"https:///path", false},           {"ftp://example.com", false},
+      {"//example.com", false},           {"https://exa mple.com", false},
+      {"https://example.com/\"x", false}, {"https://example.com/\tx", false},
+      {"data:text/html,hi", false},       {" https://example.com", false},
+  };
+  for (const auto& c : links) {
+    EXPECT_EQ(IsInPageLink(c.link), c.accepted) << c.link;
+    options.Link = c.link;
+    EXPECT_EQ(InPageOptionsScript(options).find(c.link[0] != 0 ? c.link : "\"link\":\"\"") !=
+                  std::string::npos,
+              c.accepted || c.link[0] == 0)
+        << c.link;
+  }
 }
 
 }  // namespace

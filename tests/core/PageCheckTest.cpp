@@ -251,3 +251,85 @@ TEST(PageCheck, WarnsWhenTheHeadHidesTheCharsetLabel) {
 
 }  // namespace
 }  // namespace valedix
+
+namespace valedix {
+namespace {
+
+// The in-page box's script comes after ExitDive: an element or comment left open before it
+// swallows the box alone, and is warned as such.
+TEST(PageCheck, WarnsOfWhatSwallowsTheInPageBox) {
+  TPageInputs inputs = test::SamePageInputs("Wait!", "Offer", "<p>Buy</p>");
+  inputs.InPageMessage = true;
+  const TBuiltPage built = BuildPageWithParts(inputs, LoadTemplate);
+  ASSERT_EQ(CheckPage(built), std::nullopt);
+  const std::string boxStart = "<script type=\"text/javascript\">";
+  ASSERT_NE(built.text.find(boxStart), std::string::npos);
+  const struct {
+    const char* inserted;
+    const char* cause;
+  } cases[] = {
+      {"<!-- old box", "leaves a comment (<!--) open"},
+      {"<script>var a = 1;", "leaves a <script> element open"},
+      {"<style>p { color: red }", "leaves a <style> element open"},
+      {"<textarea>", "leaves a <textarea> element open"},
+  };
+  for (const auto& c : cases) {
+    std::string edited = built.text;
+    edited.insert(edited.find(boxStart), std::string("\r\n") + c.inserted);
+    EXPECT_EQ(CheckPage(EditedPage(built, TTextEncoding::Windows1252, edited)),
+              "Your edit of the finished page " + std::string(c.cause) +
+                  ", so the in-page message box will not work.")
+        << c.inserted;
+  }
+  // The same in the new page's body travels as text and reaches nothing.
+  for (const auto& c : cases) {
+    TPageInputs other = inputs;
+    other.NewHTML = true;
+    other.NewHTMLBody = std::string("<p>Stay</p>") + c.inserted;
+    EXPECT_EQ(CheckPage(BuildPageWithParts(other, LoadTemplate)), std::nullopt) << c.inserted;
+  }
+}
+
+// A policy in the page's head that forbids inline scripts stops the pop-up; one that forbids
+// inline styles leaves the in-page box without its look.
+TEST(PageCheck, WarnsOfAContentSecurityPolicyInTheHead) {
+  const std::string scripts =
+      "The sales page head declares a Content-Security-Policy that forbids inline scripts, so the "
+      "exit pop-up will not work.";
+  const std::string styles =
+      "The sales page head declares a Content-Security-Policy that forbids inline styles, so the "
+      "in-page message box will show without its own look.";
+  const struct {
+    std::string policy;
+    std::optional<std::string> withoutBox, withBox;
+  } cases[] = {
+      {"script-src 'self'", scripts, scripts},
+      {"default-src 'self'", scripts, scripts},
+      {"DEFAULT-SRC 'self' 'UNSAFE-INLINE'", std::nullopt, std::nullopt},
+      {"script-src 'self' 'unsafe-inline' 'nonce-r4nd0m'", scripts, scripts},
+      {"script-src 'unsafe-inline' 'sha256-abc='", scripts, scripts},
+      {"script-src 'unsafe-inline' 'strict-dynamic'", scripts, scripts},
+      {"default-src 'self'; script-src 'unsafe-inline'", std::nullopt, styles},
+      {"script-src 'unsafe-inline'; style-src 'self'", std::nullopt, styles},
+      {"script-src-elem 'self'; script-src 'unsafe-inline'", scripts, scripts},
+      {"img-src 'self'; frame-ancestors 'none'", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TPageInputs inputs = test::SamePageInputs("Wait!", "Offer", "<p>Buy</p>");
+    inputs.SalesPageHead =
+        "<!DOCTYPE html>\r\n<html><head>\r\n<meta http-equiv=\"Content-Security-Policy\" "
+        "content=\"" +
+        c.policy + "\">\r\n</head><body>";
+    EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)), c.withoutBox) << c.policy;
+    inputs.InPageMessage = true;
+    EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)), c.withBox) << c.policy;
+  }
+  // Browsers read a policy in the head alone.
+  TPageInputs inBody = test::SamePageInputs(
+      "Wait!", "Offer",
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'self'\">");
+  EXPECT_EQ(CheckPage(BuildPageWithParts(inBody, LoadTemplate)), std::nullopt);
+}
+
+}  // namespace
+}  // namespace valedix

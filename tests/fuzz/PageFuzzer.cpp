@@ -9,9 +9,10 @@
 // Input layout (FuzzedDataProvider): the texts DialogText, SalesPageTitle, SalesPageMemo,
 // NewHTMLTitle, NewHTMLBody, CopyOfStep2Html (unless the preview is as built) and SalesPageHead
 // in turn, each ended by a backslash and one other byte (a doubled backslash is one backslash),
-// the last one also by the end of the input; the choices (new page, preview as built, UTF-8, the
-// in-page message) are read from the last bytes, the last byte first. An input that ends before
-// the frame is a page in the templates' frame, as it was before pages had frames of their own.
+// the last one also by the end of the input, then the in-page box's options; the choices (new
+// page, preview as built, UTF-8, the in-page message) are read from the last bytes, the last byte
+// first. An input that ends before the frame is a page in the templates' frame, as it was before
+// pages had frames of their own.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -32,6 +33,21 @@ void Fail(const char* what, const std::string& detail) {
   std::abort();
 }
 
+// Any in-page box options: every number, any caption and any link.
+void ConsumeInPageOptions(FuzzedDataProvider& provider, valedix::TInPageOptions& options) {
+  options.Often =
+      static_cast<valedix::TInPageOptions::TOften>(provider.ConsumeIntegralInRange(0, 2));
+  options.Days = provider.ConsumeIntegral<int>();
+  options.EdgePx = provider.ConsumeIntegral<int>();
+  options.GraceMs = provider.ConsumeIntegral<int>();
+  options.DelayMs = provider.ConsumeIntegral<int>();
+  options.Flick = provider.ConsumeBool();
+  options.BackButton = provider.ConsumeBool();
+  options.Events = provider.ConsumeBool();
+  options.Caption = provider.ConsumeRandomLengthString();
+  options.Link = provider.ConsumeRandomLengthString();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -49,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   inputs.NewHTMLBody = provider.ConsumeRandomLengthString();
   if (!previewAsBuilt) inputs.CopyOfStep2Html = provider.ConsumeRandomLengthString();
   inputs.SalesPageHead = provider.ConsumeRandomLengthString();
+  ConsumeInPageOptions(provider, inputs.InPage);
   if (previewAsBuilt) inputs.CopyOfStep2Html = valedix::BuildSamePagePreview(inputs);
 
   const std::string escaped = valedix::EscapeDialogText(inputs.DialogText);

@@ -67,7 +67,8 @@ struct TemplatePieces {
   std::vector<std::string> divisions =
       Cut("SECONDARY_HTML", {"$$$Step_2_SALES_PAGE_CODE$$$", "$$$SECONDARY_PAGE$$$"});
   std::vector<std::string> newPage;
-  std::vector<std::string> inPage = Cut("INPAGE_MESSAGE", {"$$$DIALOG_TEXT$$$"});
+  std::vector<std::string> inPage =
+      Cut("INPAGE_MESSAGE", {"$$$DIALOG_TEXT$$$", "$$$INPAGE_OPTIONS$$$"});
 };
 
 const TemplatePieces& Pieces(TTextEncoding encoding) {
@@ -340,6 +341,45 @@ std::optional<std::string> DecodeScriptString(std::string_view body) {
   return decoded;
 }
 
+namespace {
+
+// The in-page box's options as the script reads them: an object that nothing in it can end
+// early, nor the script element, with the caption and the link as typed (OK for no caption, and
+// only an http(s) link).
+std::vector<std::string> InPageOptionsViolations(const TInPageOptions& options,
+                                                 std::string_view text) {
+  std::vector<std::string> violations;
+  if (!text.starts_with('{') || !text.ends_with('}') || text.find('<') != std::string_view::npos) {
+    violations.push_back("the in-page options are no plain object: \"" + Shown(text) + "\"");
+    return violations;
+  }
+  const auto value = [text](std::string_view name) -> std::optional<std::string> {
+    const std::string key = "\"" + std::string(name) + "\":\"";
+    size_t at = text.find(key);
+    if (at == std::string_view::npos) return std::nullopt;
+    at += key.size();
+    size_t end = at;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    return DecodeScriptString(text.substr(at, end - at));
+  };
+  const std::optional<std::string> caption = value("caption");
+  if (caption != TypedAsShown(options.Caption.empty() ? "OK" : options.Caption)) {
+    violations.push_back("the in-page box's caption does not read as typed");
+  }
+  const std::optional<std::string> link = value("link");
+  const auto web = [](std::string_view l) {
+    std::string start(l.substr(0, 8));
+    for (char& c : start) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return start.starts_with("http://") || start.starts_with("https://");
+  };
+  if (!link || (!link->empty() && (*link != TypedAsShown(options.Link) || !web(*link)))) {
+    violations.push_back("the in-page box's link is not the typed web address, nor none");
+  }
+  return violations;
+}
+
+}  // namespace
+
 std::vector<std::string> PageViolations(const TPageInputs& inputs, const TBuiltPage& built) {
   const TemplatePieces& t = Pieces(inputs.Encoding);
   std::vector<std::string> violations;
@@ -370,7 +410,8 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, const TBuiltP
       inputs.SalesPageHead.empty() ? TemplateFrame(t) : SalesPageFrame(t, inputs.SalesPageHead);
   PageReader reader(page, violations, cuts);
 
-  const size_t inPageSize = inputs.InPageMessage ? t.inPage[0].size() + t.inPage[1].size() : 0;
+  size_t inPageSize =
+      inputs.InPageMessage ? t.inPage[0].size() + t.inPage[1].size() + t.inPage[2].size() : 0;
   const size_t dialogCopies = inputs.InPageMessage ? 2 : 1;
 
   reader.Frame(frame.beforeTitle, "before the title");
@@ -397,6 +438,14 @@ std::vector<std::string> PageViolations(const TPageInputs& inputs, const TBuiltP
     reader.Literal(t.inPage[0], "before the in-page message");
     reader.Input(dialog, "the in-page message's copy of the dialog text");
     reader.Literal(t.inPage[1], "after the in-page message");
+    const std::string_view options = reader.InputUntil(t.inPage[2], "the in-page box's options");
+    reader.Literal(t.inPage[2], "after the in-page box's options");
+    inPageSize += options.size();
+    if (!reader.Lost()) {
+      for (std::string& violation : InPageOptionsViolations(inputs.InPage, options)) {
+        violations.push_back(std::move(violation));
+      }
+    }
   }
   reader.Frame(frame.end, "at the end");
   reader.End();

@@ -251,6 +251,37 @@ std::string RandomFrame(std::mt19937_64& random, TTextEncoding encoding) {
 
 }  // namespace
 
+namespace {
+
+// Any in-page box options: numbers far out of their limits too, any caption, and links that
+// are web addresses or look like them, with the troubles of any text.
+TInPageOptions RandomInPageOptions(std::mt19937_64& random, TTextEncoding encoding) {
+  static constexpr std::array<const char*, 6> kLinks{"",
+                                                     "https://example.com/offer?a=1&b=\"2\"",
+                                                     "HTTP://example.com/</script>",
+                                                     "javascript:alert(1)",
+                                                     "https://",
+                                                     "http://example.com/\\"};
+  const auto number = [&random] {
+    return static_cast<int>(random() % 3 == 0 ? random() : random() % 100000);
+  };
+  TInPageOptions options;
+  options.Often = static_cast<TInPageOptions::TOften>(random() % 3);
+  options.Days = number();
+  options.EdgePx = number();
+  options.GraceMs = number();
+  options.DelayMs = number();
+  options.Flick = random() % 2 == 0;
+  options.BackButton = random() % 2 == 0;
+  options.Events = random() % 2 == 0;
+  options.Caption = random() % 4 == 0 ? "OK" : RandomText(random, encoding);
+  options.Link = random() % 2 == 0 ? std::string(kLinks[random() % kLinks.size()])
+                                   : kLinks[1] + RandomText(random, encoding);
+  return options;
+}
+
+}  // namespace
+
 TPageInputs RandomPageInputs(std::mt19937_64& random) {
   TPageInputs inputs;
   inputs.Encoding = random() % 2 == 0 ? TTextEncoding::Windows1252 : TTextEncoding::Utf8;
@@ -270,6 +301,7 @@ TPageInputs RandomPageInputs(std::mt19937_64& random) {
   inputs.CopyOfStep2Html =
       random() % 2 == 0 ? BuildSamePagePreview(inputs) : RandomText(random, inputs.Encoding);
   inputs.InPageMessage = random() % 2 == 0;
+  inputs.InPage = RandomInPageOptions(random, inputs.Encoding);
   return inputs;
 }
 

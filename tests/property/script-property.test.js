@@ -90,7 +90,14 @@ function inPageScript(page) {
 function messageShownInPage(context, text, filename) {
   const listeners = {};
   let shown = null;
-  const element = () => ({ addEventListener() {}, focus() {}, showModal() {}, close() {} });
+  const element = () => ({
+    style: {},
+    addEventListener() {},
+    removeAttribute() {},
+    focus() {},
+    showModal() {},
+    close() {},
+  });
   const message = element();
   Object.defineProperty(message, 'textContent', {
     set(value) {
@@ -102,8 +109,12 @@ function messageShownInPage(context, text, filename) {
     listeners[type] = listener;
   };
   context.setTimeout = (callback) => callback();
+  context.clearTimeout = () => {};
+  context.location = { pathname: '/offer.htm' };
   Object.assign(context.document, {
     readyState: 'complete',
+    addEventListener() {},
+    removeEventListener() {},
     createElement: () => ({ attachShadow: () => root }),
     body: { appendChild() {} },
   });

@@ -114,6 +114,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     row("DialogText", "Panel1", {128, 144, 417, 169});
     row("InPageMessage", "Panel1", {128, 320, 417, 17},
         "Also show this message inside the page when a visitor is about to leave");
+    row("InPageOptionsButton", "Panel1", {552, 316, 129, 25}, "In-page box options...");
     row("Label4", "Panel4", {240, 32, 190, 14}, "Please select one of the options below:");
     row("Label1", "Panel4", {104, 128, 180, 14}, "Place your new HTML page title here:");
     row("Label6", "Panel4", {104, 176, 188, 14}, "Place your new HTML page body here:");
