@@ -47,7 +47,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(VisiblePanels(), std::vector<QWidget*>{ui->Panel1});
     QVERIFY(!ui->BackButton->isEnabled());
     QVERIFY(ui->NextButton->isEnabled());
-    QCOMPARE(ui->NextButton->text(), QString("Next >"));
+    QCOMPARE(ui->NextButton->text(), QString("&Next >"));
     const QList<TStepPanel*> panels = {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5};
     for (int n = 1; n <= 5; ++n) QCOMPARE(panels[n - 1]->Caption(), QString("Step %1.").arg(n));
     QCOMPARE(QApplication::focusWidget(), ui->DialogText);
@@ -93,8 +93,8 @@ class MainWindowTest : public test::MainWindowTestBase {
     for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}) {
       row(panel, "TMainForm", {16, 40, 697, 409});
     }
-    row("BackButton", "TMainForm", {564, 456, 75, 25}, "< Back");
-    row("NextButton", "TMainForm", {638, 456, 75, 25}, "Next >");
+    row("BackButton", "TMainForm", {564, 456, 75, 25}, "< &Back");
+    row("NextButton", "TMainForm", {638, 456, 75, 25}, "&Next >");
     row("Button6", "TMainForm", {176, 12, 89, 25}, "Instructions");
     row("Button7", "TMainForm", {272, 12, 89, 25}, "Support");
     row("Button8", "TMainForm", {368, 12, 89, 25}, "Upgrade");
@@ -160,7 +160,9 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(control->size(), geometry.size());
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
       QCOMPARE(button->text(), text);
-      QVERIFY(!button->text().contains('&'));  // no keyboard accelerators
+      // Alt and a letter only for the way through the steps.
+      const bool stepButton = button == ui->BackButton || button == ui->NextButton;
+      QCOMPARE(button->text().count('&'), stepButton ? 1 : 0);
     }
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
       QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -197,7 +199,7 @@ class MainWindowTest : public test::MainWindowTestBase {
       ClickNext();
       QCOMPARE(m_form->CurrentStep(), step);
       QCOMPARE(VisiblePanels().size(), size_t(1));
-      QCOMPARE(ui->NextButton->text(), QString(step == 4 ? "Produce >" : "Next >"));
+      QCOMPARE(ui->NextButton->text(), QString(step == 4 ? "&Produce >" : "&Next >"));
     }
     QVERIFY(!ui->NextButton->isEnabled());
     ClickBack(4);
@@ -274,8 +276,17 @@ class MainWindowTest : public test::MainWindowTestBase {
     QTRY_VERIFY(!ui->PageWarning->isVisible());
     QCOMPARE(ui->UnitedOutput->geometry(), pageAlone);
 
-    // Entering step 5 again builds the page anew from the boxes, which are still at fault.
+    // Entering step 5 again with the boxes as they were keeps the mended page.
     ClickBack();
+    ClickNext();
+    QTest::qWait(100);
+    QVERIFY(!ui->PageWarning->isVisible());
+
+    // With a box changed, the page built anew replaces the edits once the user says so; it is
+    // still at fault.
+    ClickBack();
+    QTest::keyClicks(ui->DialogText, "Wait!");
+    test::WhenModal<QMessageBox>([](QMessageBox* box) { test::Click(box, "&Replace my edits"); });
     ClickNext();
     QTRY_COMPARE(ui->PageWarning->text(), warning);
     QVERIFY(ui->PageWarning->isVisible());
@@ -396,7 +407,7 @@ class MainWindowTest : public test::MainWindowTestBase {
             std::string::npos);
   }
 
-  void ReenteringStepFiveKeepsAnUneditedBoxAndReplacesAnEditedOne() {
+  void ReenteringStepFiveKeepsTheBoxWhileNoInputChanged() {
     QTest::keyClicks(ui->DialogText, "Hello");
     ClickNext(4);
     QTextCursor cursor = ui->UnitedOutput->textCursor();
@@ -413,10 +424,11 @@ class MainWindowTest : public test::MainWindowTestBase {
     const std::string built = ReadBox(*ui->UnitedOutput);
     ui->UnitedOutput->moveCursor(QTextCursor::End);
     QTest::keyClicks(ui->UnitedOutput, "edited");
-    QVERIFY(ReadBox(*ui->UnitedOutput) != built);
+    const std::string edited = ReadBox(*ui->UnitedOutput);
+    QVERIFY(edited != built);
     ClickBack();
     ClickNext();
-    QCOMPARE(ReadBox(*ui->UnitedOutput), built);
+    QCOMPARE(ReadBox(*ui->UnitedOutput), edited);
   }
 
   void MultiLineBoxReadsWithCrLfAndNothingAfterTheLastLine() {

@@ -253,7 +253,7 @@ class SkinTest : public test::MainWindowTestBase {
         ++checked;
       }
     }
-    QCOMPARE(checked, 13);
+    QCOMPARE(checked, 14);
   }
 
   void OnlyDirectChildrenAreRestyled() {

@@ -85,7 +85,7 @@ int ShowOnThisScreen(int argc, char** argv) {
     }
 
     TAboutBox& about = form.AboutBox();
-    about.CentreOnScreen();
+    about.CentreOnMainWindow();
     about.show();
     if (!QTest::qWaitForWindowExposed(&about) || !Settle(about)) return 3;
     std::printf("about %s\n", qPrintable(Describe(about.frameGeometry())));
@@ -230,28 +230,44 @@ class WindowPlacementTest : public QObject {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("place");
+    QTest::addColumn<double>("scale");
     const QRect window(296, 262, 733, 507);
-    QTest::newRow("fits") << window << QRect(0, 0, 1280, 1024) << QPoint(296, 262);
-    QTest::newRow("fits exactly") << window << QRect(0, 0, 1029, 769) << QPoint(296, 262);
-    QTest::newRow("one pixel too low") << window << QRect(0, 0, 1029, 768) << QPoint(296, 261);
+    QTest::newRow("fits") << window << QRect(0, 0, 1280, 1024) << QPoint(296, 262) << 1.0;
+    QTest::newRow("fits exactly") << window << QRect(0, 0, 1029, 769) << QPoint(296, 262) << 1.0;
+    QTest::newRow("one pixel too low")
+        << window << QRect(0, 0, 1029, 768) << QPoint(296, 261) << 1.0;
     QTest::newRow("taskbar on the left, beyond the place")
-        << window << QRect(400, 0, 880, 1024) << QPoint(400, 262);
+        << window << QRect(400, 0, 880, 1024) << QPoint(400, 262) << 1.0;
     QTest::newRow("panel at the top, beyond the place")
-        << window << QRect(0, 300, 1280, 724) << QPoint(296, 300);
+        << window << QRect(0, 300, 1280, 724) << QPoint(296, 300) << 1.0;
     QTest::newRow("too tall: top edge on the area's top")
-        << window << QRect(0, 40, 1280, 500) << QPoint(296, 40);
+        << window << QRect(0, 40, 1280, 500) << QPoint(296, 40) << 1.0;
     QTest::newRow("too large: top-left corner on the area's")
-        << window << QRect(60, 30, 700, 400) << QPoint(60, 30);
+        << window << QRect(60, 30, 700, 400) << QPoint(60, 30) << 1.0;
     QTest::newRow("area of a screen left of the primary")
-        << QRect(-1000, 262, 733, 507) << QRect(-1920, 0, 1920, 1040) << QPoint(-1000, 262);
+        << QRect(-1000, 262, 733, 507) << QRect(-1920, 0, 1920, 1040) << QPoint(-1000, 262) << 1.0;
     QTest::newRow("beyond the area's left edge")
-        << QRect(-40, -20, 733, 507) << QRect(0, 0, 1280, 1024) << QPoint(0, 0);
+        << QRect(-40, -20, 733, 507) << QRect(0, 0, 1280, 1024) << QPoint(0, 0) << 1.0;
+    // At 150% a start of 217 and a height of 503 become 326 and 755 device pixels, one past the
+    // 1080 rows of the screen. At 125% an area 566 scaled pixels high may be 707 device pixels
+    // high, where the logical fit would end one row below.
+    QTest::newRow("150%: one scaled pixel higher than the logical fit")
+        << QRect(296, 262, 729, 503) << QRect(0, 0, 1280, 720) << QPoint(296, 216) << 1.5;
+    QTest::newRow("150%: a width rounded up by Qt")
+        << QRect(296, 0, 729, 100) << QRect(0, 0, 911, 400) << QPoint(181, 0) << 1.5;
+    QTest::newRow("125%: the area's last row is known to a device pixel")
+        << QRect(296, 262, 729, 503) << QRect(0, 0, 1093, 566) << QPoint(296, 62) << 1.25;
+    QTest::newRow("200%: whole device pixels, the logical fit")
+        << QRect(296, 262, 729, 503) << QRect(0, 0, 1280, 672) << QPoint(296, 169) << 2.0;
+    QTest::newRow("150%, too tall: the top stays on the area's")
+        << QRect(296, 262, 729, 503) << QRect(0, 0, 1280, 464) << QPoint(296, 0) << 1.5;
   }
   void FitOnScreenMovesAsLittleAsItMust() {
     QFETCH(QRect, frame);
     QFETCH(QRect, available);
     QFETCH(QPoint, place);
-    QCOMPARE(FitOnScreen(frame, available), place);
+    QFETCH(double, scale);
+    QCOMPARE(FitOnScreen(frame, available, scale), place);
   }
 
   // This test program's own screen, as CMake sets it: 1280 x 1024 at 100%, where the window was
@@ -367,12 +383,17 @@ class WindowPlacementTest : public QObject {
     }
 
     QCOMPARE(shown->main.topLeft(), place);
-    // The About box is centred on the available area, to within the rounding of halves.
+    // The About box is centred on the main window, to within the rounding of halves, and moved
+    // into the available area where that would leave it.
     const QRect area = shown->available;
     QVERIFY2(area.contains(shown->about), qPrintable(Describe(shown->about)));
-    const QPoint offCentre = shown->about.center() - area.center();
+    const QSize about = shown->about.size();
+    const QPoint centred = FitOnScreen(
+        QRect(shown->main.center() - QPoint(about.width() / 2, about.height() / 2), about), area,
+        scale);
+    const QPoint offCentre = shown->about.topLeft() - centred;
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
-             qPrintable(Describe(shown->about) + " in " + Describe(area)));
+             qPrintable(Describe(shown->about) + " over " + Describe(shown->main)));
   }
 };
 
