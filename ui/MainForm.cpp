@@ -103,10 +103,11 @@ QIcon ProgramIcon() {
   return QIcon(QPixmap::fromImage(IconImage(BuiltInPictureBytes(":/pictures/MAINICON.ico"))));
 }
 
-// The list of names that the file dialogs' name box completes is a pop-up window of its own.
-// Enter on a name with the list up accepts the dialog, which is hidden (it is kept for the next
-// time), not closed; nothing closes the list, which stays on screen, empty, and takes the next
-// click. It goes with the dialog.
+// The list of names that the file dialogs' name box completes is a pop-up window of its own. Enter
+// with the list up and no name in it chosen goes on to the name box, whose Enter accepts the
+// dialog: the dialog is hidden (it is kept for the next time), and the list, which the completer
+// hides only when a name in it is chosen or the box loses the focus, stays on screen, a strip that
+// takes the next click. It goes with the dialog.
 void CloseCompletionWithDialog(QFileDialog& dialog) {
   QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
     for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
