@@ -23,6 +23,22 @@
 
 using namespace valedix;
 
+namespace {
+
+// The contrast of two colours as WCAG 2 defines it, from their relative luminance.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+}  // namespace
+
 class MainWindowTest : public test::MainWindowTestBase {
   Q_OBJECT
 
@@ -62,6 +78,13 @@ class MainWindowTest : public test::MainWindowTestBase {
     QVERIFY(!ui->CopyOfStep2Html->isEnabled());
     QCOMPARE(ui->CopyOfStep2Html->palette().color(QPalette::Disabled, QPalette::Base),
              QApplication::palette().color(QPalette::Button));
+    // Readable (WCAG's 4.5 : 1 for text) on its grey face, which no box to type in has.
+    const QPalette preview = ui->CopyOfStep2Html->palette();
+    const double contrast = ContrastRatio(preview.color(QPalette::Disabled, QPalette::Text),
+                                          preview.color(QPalette::Disabled, QPalette::Base));
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    QVERIFY(preview.color(QPalette::Disabled, QPalette::Base) !=
+            ui->UnitedOutput->palette().color(QPalette::Active, QPalette::Base));
     QVERIFY(ui->UnitedOutput->isEnabled() && !ui->UnitedOutput->isReadOnly());
   }
 

@@ -298,21 +298,21 @@ class WindowPlacementTest : public QObject {
     };
     // Client area 729 x 503 at (296, 262); each taskbar leaves 48 scaled pixels less in height.
     xvfb({1366, 768}, 1.0, {296, 217});  // 720 high: moved up by 45
-    xvfb({1366, 768}, 1.25, {296, 63});  // 566 high
-    xvfb({1366, 768}, 1.5, {182, 0});    // 911 x 464 (Qt rounds 910.7 up): too tall
+    xvfb({1366, 768}, 1.25, {296, 62});  // 566 high, which may be 707 device pixels
+    xvfb({1366, 768}, 1.5, {181, 0});    // 911 x 464 (Qt rounds 910.7 up): too tall
     xvfb({1366, 768}, 2.0, {0, 0});      // 683 x 336: too wide and too tall
     xvfb({1920, 1080}, 1.0, {296, 262});
     xvfb({1920, 1080}, 1.25, {296, 262});  // 1536 x 816
-    xvfb({1920, 1080}, 1.5, {296, 169});   // 1280 x 672
+    xvfb({1920, 1080}, 1.5, {296, 168});   // 1280 x 672; 169 would end a row low
     xvfb({1920, 1080}, 2.0, {231, 0});     // 960 x 492
     xvfb({2560, 1440}, 1.0, {296, 262});
     xvfb({2560, 1440}, 1.25, {296, 262});
     xvfb({2560, 1440}, 1.5, {296, 262});  // 1707 x 912
     xvfb({2560, 1440}, 2.0, {296, 169});  // 1280 x 672
     QTest::newRow("Xvfb 1366x768 at 150%, panel at the top")
-        << QString("Xvfb") << QSize(1366, 768) << 1.5 << QRect(0, 72, 1366, 696) << QPoint(182, 48);
+        << QString("Xvfb") << QSize(1366, 768) << 1.5 << QRect(0, 72, 1366, 696) << QPoint(181, 48);
     QTest::newRow("Xvfb 1920x1080 at 150%, no taskbar (the report)")
-        << QString("Xvfb") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 217);
+        << QString("Xvfb") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 216);
     QTest::newRow("Xvfb 2000x1400 at 200%, no taskbar (the report)")
         << QString("Xvfb") << QSize(2000, 1400) << 2.0 << QRect() << QPoint(271, 197);
     // Openbox's frame: a 20-pixel title bar and 1-pixel borders, in the screen's pixels.
@@ -322,13 +322,13 @@ class WindowPlacementTest : public QObject {
     };
     openbox({1920, 1080}, 1.0, {296, 262});  // framed 731 x 524
     openbox({1366, 768}, 1.0, {296, 244});
-    openbox({1920, 1080}, 1.5, {296, 203});  // 731 x 517 on 1280 x 720
+    openbox({1920, 1080}, 1.5, {296, 202});  // 731 x 517 on 1280 x 720
     openbox({1366, 768}, 2.0, {0, 0});
     // Offscreen frames are 2 pixels wide, 1 scaled pixel at 150%.
     QTest::newRow("offscreen 1920x1080 at 150%, framed")
-        << QString("offscreen") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 215);
+        << QString("offscreen") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 214);
     QTest::newRow("offscreen 1366x768 at 125%, framed")
-        << QString("offscreen") << QSize(1366, 768) << 1.25 << QRect() << QPoint(296, 107);
+        << QString("offscreen") << QSize(1366, 768) << 1.25 << QRect() << QPoint(296, 106);
   }
   void WindowsFitTheScreen() {
     QFETCH(QString, platform);
@@ -382,6 +382,15 @@ class WindowPlacementTest : public QObject {
                         .toUtf8());
     }
 
+    // A window that fits the area lies whole on the screen in its own pixels, as Qt rounds it.
+    const QRect& main = shown->main;
+    if (main.width() <= shown->available.width() && main.height() <= shown->available.height()) {
+      const auto device = [scale](int v) { return qRound(v * scale); };
+      const QRect pixels(device(main.x()), device(main.y()), device(main.width()),
+                         device(main.height()));
+      const QRect area = workArea.isNull() ? QRect(QPoint(0, 0), screen) : workArea;
+      QVERIFY2(area.contains(pixels), qPrintable(Describe(pixels) + " on " + Describe(area)));
+    }
     QCOMPARE(shown->main.topLeft(), place);
     // The About box is centred on the main window, to within the rounding of halves, and moved
     // into the available area where that would leave it.
