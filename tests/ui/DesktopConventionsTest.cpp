@@ -91,12 +91,18 @@ class DesktopConventionsTest : public test::MainWindowTestBase {
   void initTestCase() {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
+#ifdef Q_OS_WIN
+    // The shell says where Documents is; the dialogs only look into it.
+    m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(m_documents));
+#else
     qputenv("HOME", m_home->path().toUtf8());
     qputenv("XDG_CONFIG_HOME", QDir(m_home->path()).filePath(".config").toUtf8());
     qunsetenv("XDG_DOCUMENTS_DIR");
     m_documents = QDir(m_home->path()).filePath("Documents");
     QVERIFY(QDir().mkpath(m_documents));
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), m_documents);
+#endif
   }
   void init() {
     MainWindowTestBase::init();
