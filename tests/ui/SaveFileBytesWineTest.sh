@@ -20,7 +20,8 @@ if [ "$(id -u)" -eq 0 ]; then
   # enter (a clone into a 0700 home) leaves it out, and the checks run in a folder of their own.
   if ! "${run[@]}" test -x "$(dirname "$exe")"; then
     work="$(mktemp -d "${TMPDIR:-/tmp}/valedix-wine.XXXXXX")"
-    trap 'rm -rf "$work"' EXIT
+    # Wine's server outlives the checks and writes the prefix as it ends: waited for first.
+    trap '"${run[@]}" env WINEPREFIX="$work/prefix" wineserver -w 2>/dev/null; rm -rf "$work"' EXIT
     if ! "${run[@]}" test -x "$(dirname "$work")"; then
       echo "skipped: nobody cannot enter $(dirname "$exe") nor $(dirname "$work")"
       exit 77
