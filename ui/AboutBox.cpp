@@ -48,10 +48,14 @@ void TAboutBox::FormCreate() {
 
 void TAboutBox::LinkClick() { OpenURL(this, AboutURL); }
 
-void TAboutBox::CentreOnScreen() {
-  // The screen the main window is on, which is where the user looks.
-  CentreWindow(*this,
-               parentWidget() ? *parentWidget()->screen() : *QGuiApplication::primaryScreen());
+void TAboutBox::CentreOnMainWindow() {
+  // Over the main window, which is where the user looks; on a large screen its centre can be far
+  // from the screen's.
+  if (parentWidget()) {
+    CentreOnWindow(*this, *parentWidget()->window());
+  } else {
+    CentreWindow(*this, *QGuiApplication::primaryScreen());
+  }
 }
 
 }  // namespace valedix

@@ -11,7 +11,7 @@ namespace valedix {
 
 // The About box: picture, product name, version, the maker's notice and a link to its site.
 // The main window makes it when it is first shown and keeps it; every showing starts centred on
-// the screen.
+// the main window.
 class TAboutBox : public QDialog {
   Q_OBJECT
 
@@ -19,7 +19,7 @@ class TAboutBox : public QDialog {
   explicit TAboutBox(QWidget* parent = nullptr);
   ~TAboutBox() override;
 
-  void CentreOnScreen();
+  void CentreOnMainWindow();
 
  private:
   void FormCreate();

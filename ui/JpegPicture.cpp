@@ -151,7 +151,20 @@ const QImage& TJpegPicture::Bitmap() const {
 }
 
 void TJpegPicture::Draw(QPainter& painter, QPoint topLeft) const {
-  painter.drawImage(topLeft, Bitmap());
+  const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+  if (scale == 1) {
+    painter.drawImage(topLeft, Bitmap());
+    return;
+  }
+  // On a scaled screen Qt would stretch the picture pixel by pixel as it draws it; it is drawn
+  // from a copy resampled smoothly to the screen's pixels instead, made once for each scale.
+  if (m_scaledFor != scale) {
+    const QSize pixels = (QSizeF(Size()) * scale).toSize();
+    m_scaled = Bitmap().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_scaled.setDevicePixelRatio(scale);
+    m_scaledFor = scale;
+  }
+  painter.drawImage(QRectF(topLeft, QSizeF(Size())), m_scaled);
 }
 
 int TJpegPicture::TotalDecodeCount() { return totalDecodeCount; }

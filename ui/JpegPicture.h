@@ -55,7 +55,9 @@ class TJpegPicture {
   // drawing it is a plain copy. The first call decodes (or takes over what StartDecoding decoded),
   // and throws Error on damaged data; a call after a failure tries again.
   const QImage& Bitmap() const;
-  // Copies the picture one to one at its natural size, with its top-left corner at topLeft.
+  // Draws the picture at its natural size, with its top-left corner at topLeft: one to one at
+  // 100%, and on a scaled screen from one copy resampled smoothly to its pixels, made at the first
+  // drawing at that scale and kept.
   void Draw(QPainter& painter, QPoint topLeft) const;
 
   // How often this picture has been decoded in full: 1 once it has been drawn, whatever the number
@@ -71,6 +73,8 @@ class TJpegPicture {
   mutable QImage m_bitmap;
   mutable std::future<QImage> m_decoding;  // valid from StartDecoding to the first drawing
   mutable int m_decodeCount = 0;
+  mutable QImage m_scaled;  // the copy for the last scale other than 100% drawn at
+  mutable qreal m_scaledFor = 0;
 };
 
 }  // namespace valedix

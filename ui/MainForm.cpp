@@ -1,18 +1,26 @@
 #include "ui/MainForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QCompleter>
+#include <QDir>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QSessionManager>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
+#include "core/Error.h"
 #include "core/PageCheck.h"
 #include "core/TextEncoding.h"
 #include "ui/AboutBox.h"
@@ -28,6 +36,7 @@
 #include "ui/OpenURL.h"
 #include "ui/PageFile.h"
 #include "ui/PictureBytes.h"
+#include "ui/ProgramSettings.h"
 #include "ui/ReadPageFileOnWorker.h"
 #include "ui/SaveTextFile.h"
 #include "ui/StepPanel.h"
@@ -41,6 +50,32 @@
 
 namespace valedix {
 namespace {
+
+// Text that reads on `base` at a contrast of at least 4.5 : 1, as pale as that allows, so that a
+// box that cannot be edited still looks unlike one that can: `text` (the style's) mixed with the
+// base, as little as needed.
+QColor ReadableTextOn(const QColor& base, const QColor& text) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const auto contrast = [&](const QColor& a, const QColor& b) {
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+  };
+  QColor best = text;
+  for (int share = 5; share <= 100; share += 5) {  // of the base in the mix
+    const auto mix = [share](double t, double b) { return t + (b - t) * share / 100.0; };
+    const QColor mixed = QColor::fromRgbF(float(mix(text.redF(), base.redF())),
+                                          float(mix(text.greenF(), base.greenF())),
+                                          float(mix(text.blueF(), base.blueF())));
+    if (contrast(mixed, base) < 5.0) break;  // a margin above 4.5 for rounding to 8 bits
+    best = mixed;
+  }
+  return best;
+}
 
 const QStringList kSaveFilters = {"HTML documents (*.htm *.html)", "All files (*)"};
 const QStringList kPageFileFilters = kSaveFilters;
@@ -68,6 +103,34 @@ const QString kTilePicture = QStringLiteral(":/pictures/BGImage.jpg");
 // The window's icon, the same file as the Windows program's own icon.
 QIcon ProgramIcon() {
   return QIcon(QPixmap::fromImage(IconImage(BuiltInPictureBytes(":/pictures/MAINICON.ico"))));
+}
+
+// The list of names that the file dialogs' name box completes is a pop-up window of its own. Enter
+// with the list up and no name in it chosen goes on to the name box, whose Enter accepts the
+// dialog: the dialog is hidden (it is kept for the next time), and the list, which the completer
+// hides only when a name in it is chosen or the box loses the focus, stays on screen, a strip that
+// takes the next click. It goes with the dialog.
+void CloseCompletionWithDialog(QFileDialog& dialog) {
+  QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+      if (completer->popup() && completer->popup()->isVisible()) completer->popup()->hide();
+    }
+  });
+}
+
+// A caption with Alt and its first letter as the keyboard's way to the button.
+QString WithMnemonic(std::string_view caption) {
+  QString text = QString::fromLatin1(caption.data(), qsizetype(caption.size()));
+  const auto letter = std::find_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+  if (letter != text.end()) text.insert(letter - text.begin(), '&');
+  return text;
+}
+
+// The local file that a drag brings, when it brings one file; empty for text and anything else.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().first();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
 bool SameIgnoringAsciiCase(const QString& a, const QString& b) {
@@ -115,6 +178,7 @@ TMainForm::TMainForm(QWidget* parent)
   Bind(ui->Button9, &QPushButton::clicked, &TMainForm::ShowAboutBox);
   Bind(ui->InPageOptionsButton, &QPushButton::clicked, &TMainForm::OpenInPageOptions);
   connect(ui->InPageMessage, &QCheckBox::toggled, ui->InPageOptionsButton, &QWidget::setEnabled);
+  for (QPushButton* button : findChildren<QPushButton*>()) PressWithEnter(button);
 
   connect(&m_pageCheck, &TPageCheckThread::Checked, this, &TMainForm::ShowPageWarning);
   m_staleWarning.setSingleShot(true);
@@ -177,6 +241,7 @@ void TMainForm::PrepareStep(int step, std::initializer_list<QWidget*> tabOrder) 
   for (QLineEdit* box : panel.findChildren<QLineEdit*>()) {
     box->setMaxLength(std::numeric_limits<int>::max());
   }
+  for (QPushButton* button : panel.findChildren<QPushButton*>()) PressWithEnter(button);
   // Steps are built in order, so the step before is there, with the Tab order of all before it;
   // Back, Next and the buttons along the top come after the last step's controls.
   QWidget* previous = nullptr;
@@ -195,6 +260,11 @@ Ui::TStep2& TMainForm::Step2() {
     step.setupUi(ui->Panel2);
     PrepareStep(2, {step.OpenSalesPageButton, step.SalesPageTitle, step.SalesPageHead});
     Bind(step.OpenSalesPageButton, &QPushButton::clicked, &TMainForm::OpenSalesPageFile);
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui->Panel2), static_cast<QWidget*>(step.SalesPageTitle),
+          static_cast<QWidget*>(step.SalesPageHead)}) {
+      TakeDropsOfPageFiles(control, TDropTarget::SalesPage);
+    }
   }
   return *m_step2;
 }
@@ -207,6 +277,7 @@ Ui::TStep3& TMainForm::Step3() {
     PrepareStep(3, {step.Button3, step.Button4, step.SalesPageMemo});
     Bind(step.Button3, &QPushButton::clicked, &TMainForm::ClearSalesPage);
     Bind(step.Button4, &QPushButton::clicked, &TMainForm::PasteSalesPage);
+    TakeDropsOfPageFiles(step.SalesPageMemo, TDropTarget::SalesPage);
   }
   return *m_step3;
 }
@@ -222,12 +293,23 @@ Ui::TStep4& TMainForm::Step4() {
     // the new page's boxes, of which only one group is ever shown.
     step.CopyOfStep2Html->raise();
     step.CopyOfStep2Html->setEnabled(false);
+    // It has the face of a button, and text dark enough to read on it (the disabled text of
+    // the style is too light there).
     QPalette face = step.CopyOfStep2Html->palette();
+    const QColor base = QApplication::palette().color(QPalette::Button);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      face.setColor(group, QPalette::Base, QApplication::palette().color(QPalette::Button));
+      face.setColor(group, QPalette::Base, base);
     }
+    face.setColor(
+        QPalette::Disabled, QPalette::Text,
+        ReadableTextOn(base, QApplication::palette().color(QPalette::Active, QPalette::Text)));
     step.CopyOfStep2Html->setPalette(face);
     Bind(step.OpenNewHTMLButton, &QPushButton::clicked, &TMainForm::OpenNewPageFile);
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui->Panel4), static_cast<QWidget*>(step.NewHTMLTitle),
+          static_cast<QWidget*>(step.NewHTMLBody)}) {
+      TakeDropsOfPageFiles(control, TDropTarget::NewPage);
+    }
     // Only the option becoming chosen runs the handler; clicking the chosen one emits nothing.
     for (QRadioButton* option : {step.SameHTML, step.NewHTML}) {
       connect(option, &QRadioButton::toggled, this, [this](bool checked) {
@@ -369,7 +451,7 @@ void TMainForm::ShowWizardState() {
   for (int n = 1; n <= kStepCount; ++n) {
     if (panels[n - 1]->isHidden() == (n == state.Step)) panels[n - 1]->setVisible(n == state.Step);
   }
-  ui->NextButton->setText(QString::fromLatin1(state.NextCaption.data(), state.NextCaption.size()));
+  ui->NextButton->setText(WithMnemonic(state.NextCaption));
   // What an opened page brought back is said on step 1, until the user goes on.
   if (state.Step != 1 && !ui->MadePageNote->isHidden()) ui->MadePageNote->hide();
 
@@ -404,11 +486,18 @@ void TMainForm::ShowWizardState() {
     // Started first, so that the check runs while the box takes the page.
     StartPageCheck(state.FinishedPage.Text, state.FinishedPageParts);
     TMemo& box = *m_step5->UnitedOutput;
-    if (!state.FinishedPage.SameAsBefore || !written || box.document()->isModified()) {
+    const bool edited = written && box.document()->isModified();
+    if (!written || (edited ? ReplaceEditedPage(state.FinishedPage.SameAsBefore)
+                            : !state.FinishedPage.SameAsBefore)) {
       WriteBox(box, state.FinishedPage.Text, state.FinishedPage.Encoding);
     }
     m_onlyATitleNeedsUtf8 = OnlyATitleNeedsUtf8();
     NotePageEncoding(BoxText(box));
+    if (box.document()->isModified()) CheckEditedPage();  // the edits kept
+  }
+  if (state.Step != m_focusedStep) {
+    m_focusedStep = state.Step;
+    FocusFirstBox(state.Step);
   }
 }
 
@@ -501,13 +590,10 @@ QFileDialog& TMainForm::SaveHtmDialog() {
     m_saveHtmDialog->setFileMode(QFileDialog::AnyFile);
     m_saveHtmDialog->setDefaultSuffix("htm");
     m_saveHtmDialog->setNameFilters(kSaveFilters);
-    m_saveHtmDialog->setOptions(m_saveDialogOptions | QFileDialog::DontConfirmOverwrite);
-    // Qt opens a new dialog where the last one was left, even a cancelled one.
-    if (m_saveDialogStartFolder.isEmpty()) {
-      m_saveDialogStartFolder = m_saveHtmDialog->directory().absolutePath();
-    } else {
-      m_saveHtmDialog->setDirectory(m_saveDialogStartFolder);
-    }
+    // Saving over an existing file asks first, with the dialog's own question.
+    m_saveHtmDialog->setOptions(m_saveDialogOptions);
+    m_saveHtmDialog->setDirectory(LastUsedFolder());
+    CloseCompletionWithDialog(*m_saveHtmDialog);
   }
   return *m_saveHtmDialog;
 }
@@ -537,6 +623,7 @@ void TMainForm::SaveToFile() {
   SaveTextFile(path, FinishedPageBytes());
   m_lastSavedPath = path;
   m_lastSavedFilter = filter;
+  SetLastUsedFolder(QFileInfo(path).absolutePath());
 }
 
 std::string TMainForm::FinishedPageBytes() const {
@@ -556,6 +643,8 @@ QFileDialog& TMainForm::OpenPageDialog() {
     m_openPageDialog->setAcceptMode(QFileDialog::AcceptOpen);
     m_openPageDialog->setFileMode(QFileDialog::ExistingFile);
     m_openPageDialog->setNameFilters(kPageFileFilters);
+    m_openPageDialog->setDirectory(LastUsedFolder());
+    CloseCompletionWithDialog(*m_openPageDialog);
   }
   return *m_openPageDialog;
 }
@@ -572,9 +661,16 @@ void TMainForm::OpenNewPageFile() {
 void TMainForm::OpenPageFileInto(QLineEdit& titleBox, TMemo* headBox, TMemo& bodyBox) {
   QFileDialog& dialog = OpenPageDialog();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().first();
+  SetLastUsedFolder(QFileInfo(path).absolutePath());
+  ReadPageFileInto(path, titleBox, headBox, bodyBox);
+}
+
+void TMainForm::ReadPageFileInto(const QString& path, QLineEdit& titleBox, TMemo* headBox,
+                                 TMemo& bodyBox) {
   // Read whole before either box changes, so that a bad file changes neither; a cancel changes
   // nothing either.
-  const std::optional<TPageFile> page = ReadPageFileOnWorker(this, dialog.selectedFiles().first());
+  const std::optional<TPageFile> page = ReadPageFileOnWorker(this, path);
   if (!page) return;
   if (page->made) {
     const TBusyCursor busy;
@@ -662,8 +758,208 @@ TAboutBox& TMainForm::AboutBox() {
 
 void TMainForm::ShowAboutBox() {
   TAboutBox& box = AboutBox();
-  box.CentreOnScreen();
+  box.CentreOnMainWindow();
   box.exec();
+}
+
+// --- Keeping the user's work ----------------------------------------------------------------
+
+bool TMainForm::ReplaceEditedPage(bool sameAsBefore) {
+  if (sameAsBefore) return false;  // nothing new to show: the edits stay
+  // Asked while a step change shows the busy cursor; the question has the ordinary one.
+  QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Valedix"),
+                  QStringLiteral("You edited the finished page, and the boxes have changed since "
+                                 "it was made. Make it again from the boxes, replacing your "
+                                 "edits?"),
+                  QMessageBox::NoButton, this);
+  QPushButton* replace =
+      box.addButton(QStringLiteral("&Replace my edits"), QMessageBox::AcceptRole);
+  QPushButton* keep = box.addButton(QStringLiteral("&Keep my edits"), QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  QGuiApplication::restoreOverrideCursor();
+  return box.clickedButton() == replace;
+}
+
+TKeptWork TMainForm::Work() const {
+  TKeptWork work;
+  work.step = std::max(1, CurrentStep());
+  work.dialogText = ui->DialogText->Text();
+  work.inPageMessage = ui->InPageMessage->isChecked();
+  if (m_step2) {
+    work.salesPageTitle = m_step2->SalesPageTitle->text();
+    work.salesPageHead = m_step2->SalesPageHead->Text();
+  }
+  if (m_step3) work.salesPageMemo = m_step3->SalesPageMemo->Text();
+  work.newPageChosen = m_wizard.State().NewPageChosen;
+  if (m_step4) {
+    work.newPageTitle = m_step4->NewHTMLTitle->text();
+    work.newPageBody = m_step4->NewHTMLBody->Text();
+  }
+  if (m_step5 && m_step5->UnitedOutput->document()->isModified()) {
+    work.editedPage = m_step5->UnitedOutput->Text();
+  }
+  return work;
+}
+
+void TMainForm::RestoreWork(const TKeptWork& work) {
+  BuildStep(4);
+  const auto set = [](TMemo& box, const QString& text) {
+    if (box.Text() != text) box.SetPlainText(text);
+  };
+  set(*ui->DialogText, work.dialogText);
+  ui->InPageMessage->setChecked(work.inPageMessage);
+  m_step2->SalesPageTitle->setText(work.salesPageTitle);
+  set(*m_step2->SalesPageHead, work.salesPageHead);
+  set(*m_step3->SalesPageMemo, work.salesPageMemo);
+  m_step4->NewHTMLTitle->setText(work.newPageTitle);
+  set(*m_step4->NewHTMLBody, work.newPageBody);
+  if (m_step5) m_step5->UnitedOutput->document()->setModified(false);
+  RunWizardOperation([&](const TWizard::TReadInputs& read) {
+    m_wizard.ChooseNewPage(work.newPageChosen, read);
+    // The edited page goes back over the page made from these boxes, so that entering step 5
+    // again keeps it while they stay as they are.
+    if (work.editedPage) m_wizard.ShowStep(kStepCount, read);
+  });
+  if (work.editedPage) {
+    TMemo& page = *Step5().UnitedOutput;
+    page.SetPlainText(*work.editedPage);
+    page.document()->setModified(true);
+    CheckEditedPage();
+  }
+  const int step = std::clamp(work.step, 1, kStepCount);
+  RunWizardOperation([&](const TWizard::TReadInputs& read) { m_wizard.ShowStep(step, read); });
+}
+
+void TMainForm::KeepWorkIn(const QString& path) {
+  m_keptWorkPath = path;
+  // The end of the desktop session comes without a close; the work is kept then too. (Qt 6
+  // closes no window for it: the program ends with the session.)
+  connect(qApp, &QGuiApplication::commitDataRequest, this,
+          [this](QSessionManager&) { RunGuarded(this, [this] { KeepWork(); }); });
+  const std::optional<TKeptWork> kept = KeptWork(path);
+  if (!kept || kept->IsEmpty()) return;
+  RunGuarded(this, [&] { RestoreWork(*kept); });
+  if (!m_startAfresh) {
+    // Along the top, right of the links: the work brought back is in every step, and so is the
+    // way to clear it.
+    m_startAfresh = new QPushButton(QStringLiteral("Start afresh"), this);
+    m_startAfresh->setObjectName(QStringLiteral("StartAfreshButton"));
+    m_startAfresh->setFont(ui->Button9->font());
+    m_startAfresh->setGeometry(608, 12, 105, 25);
+    m_startAfresh->setToolTip(
+        QStringLiteral("Your work from last time is back in the boxes. Clear them all and "
+                       "start with an empty page."));
+    Bind(m_startAfresh, &QPushButton::clicked, &TMainForm::StartAfresh);
+    PressWithEnter(m_startAfresh);
+  }
+  m_startAfresh->show();
+}
+
+void TMainForm::KeepWork() {
+  if (m_keptWorkPath.isEmpty()) return;
+  if (!valedix::KeepWork(m_keptWorkPath, Work())) {
+    throw Error("Cannot keep your work in \"" +
+                QDir::toNativeSeparators(m_keptWorkPath).toStdString() + "\".");
+  }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  bool kept = false;
+  RunGuarded(this, [&] {
+    KeepWork();
+    kept = true;
+  });
+  // Work that could not be kept is not lost without a word: the error said why, and the window
+  // stays until the user closes it again.
+  if (kept || m_closeUnkept) {
+    event->accept();
+  } else {
+    m_closeUnkept = true;
+    event->ignore();
+  }
+}
+
+void TMainForm::StartAfresh() {
+  if (QMessageBox::question(this, QStringLiteral("Valedix"),
+                            QStringLiteral("Clear every box and start again at step 1?")) !=
+      QMessageBox::Yes) {
+    return;
+  }
+  RestoreWork(TKeptWork{});
+  if (m_startAfresh) m_startAfresh->hide();
+  KeepWork();  // nothing to keep: the file goes
+}
+
+// --- Drops and keys -------------------------------------------------------------------------
+
+void TMainForm::TakeDropsOfPageFiles(QWidget* control, TDropTarget target) {
+  // A text box takes its drops in its viewport.
+  if (auto* box = qobject_cast<QAbstractScrollArea*>(control)) control = box->viewport();
+  control->setAcceptDrops(true);
+  control->installEventFilter(this);
+  m_dropTargets[control] = target;
+}
+
+void TMainForm::TakeDroppedPageFile(const QString& path, TDropTarget target) {
+  if (target == TDropTarget::SalesPage) {
+    ReadPageFileInto(path, *Step2().SalesPageTitle, Step2().SalesPageHead, *Step3().SalesPageMemo);
+    return;
+  }
+  // A page dropped on step 4 is the new page behind the pop-up.
+  Ui::TStep4& step = Step4();
+  if (!step.NewHTML->isChecked()) step.NewHTML->setChecked(true);
+  ReadPageFileInto(path, *step.NewHTMLTitle, nullptr, *step.NewHTMLBody);
+}
+
+void TMainForm::PressWithEnter(QPushButton* button) { button->installEventFilter(this); }
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* button = qobject_cast<QPushButton*>(watched);
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        button->click();
+        return true;
+      }
+      break;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+      const auto target = m_dropTargets.find(watched);
+      if (target == m_dropTargets.end()) break;
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = DraggedFile(drop->mimeData());
+      if (path.isEmpty()) break;  // text goes in as text
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
+      if (event->type() == QEvent::Drop) {
+        const TDropTarget to = target->second;
+        RunGuarded(this, [&] { TakeDroppedPageFile(path, to); });
+      }
+      return true;
+    }
+    default: break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::FocusFirstBox(int step) {
+  QWidget* first = nullptr;
+  switch (step) {
+    case 1: first = ui->DialogText; break;
+    case 2: first = Step2().SalesPageTitle; break;
+    case 3: first = Step3().SalesPageMemo; break;
+    case 4: first = Step4().NewHTML->isChecked() ? Step4().NewHTML : Step4().SameHTML; break;
+    case 5: first = Step5().UnitedOutput; break;
+    default: return;
+  }
+  first->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace valedix

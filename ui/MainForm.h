@@ -5,10 +5,12 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "core/MadePage.h"
 #include "core/Wizard.h"
+#include "ui/KeptWork.h"
 #include "ui/PageCheckThread.h"
 #include "ui/PanelSkin.h"
 
@@ -21,6 +23,8 @@ class TStep5;
 }  // namespace Ui
 
 class QLineEdit;
+class QMimeData;
+class QPushButton;
 
 namespace valedix {
 
@@ -71,8 +75,19 @@ class TMainForm : public QWidget {
   // whatever wants every control of the design at once.
   void BuildAllSteps();
 
+  // Closing the window, or the end of the desktop session, keeps what the user typed in `path`;
+  // a start with work kept there brings it back, and shows the Start afresh button that clears
+  // it. The program calls this with KeptWorkFile(); tests with a file of their own.
+  void KeepWorkIn(const QString& path);
+  // What the boxes hold and the step shown, and back: the work kept across runs.
+  TKeptWork Work() const;
+  void RestoreWork(const TKeptWork& work);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Page files dropped on the page boxes and their steps, and Enter on a focused button.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -131,6 +146,24 @@ class TMainForm : public QWidget {
   // Puts every input of a page that Valedix made back into its box and its step-4 choice, and
   // shows step 1 with a line saying what came back.
   void BringBackMadePage(const TMadePage& made);
+  // Reads the page file at `path` into the boxes, as OpenPageFileInto does with the file chosen.
+  void ReadPageFileInto(const QString& path, QLineEdit& titleBox, TMemo* headBox, TMemo& bodyBox);
+
+  // Where a page file dropped on the window goes: the sales page (steps 2 and 3) or the new page
+  // behind the pop-up (step 4). Each control and panel that takes drops is watched for them.
+  enum class TDropTarget { SalesPage, NewPage };
+  void TakeDropsOfPageFiles(QWidget* control, TDropTarget target);
+  void TakeDroppedPageFile(const QString& path, TDropTarget target);
+  // Enter on a focused button clicks it, as it does in dialogs.
+  void PressWithEnter(QPushButton* button);
+  // On entering a step, its first box (or its chosen option) has the focus.
+  void FocusFirstBox(int step);
+  int m_focusedStep = 0;
+  // The finished page was rebuilt from changed inputs while its box holds the user's edits:
+  // asks whether the new page replaces them. `sameAsBefore`: the inputs did not change.
+  bool ReplaceEditedPage(bool sameAsBefore);
+  void KeepWork();
+  void StartAfresh();
   void ClearSalesPage();
   void PasteSalesPage();
   void OpenUpgradePage();
@@ -162,12 +195,15 @@ class TMainForm : public QWidget {
   QFileDialog* m_saveHtmDialog = nullptr;    // a child of the window, once made
   QFileDialog* m_openPageDialog = nullptr;   // a child of the window, once made
   QFileDialog::Options m_saveDialogOptions;  // kept for a dialog made anew after a cancel
-  QString m_saveDialogStartFolder;           // where the first dialog opened
   QString m_lastSavedPath;                   // empty until the first successful save
   QString m_lastSavedFilter;                 // the filter chosen then
 
   // A child of the window, once opened.
   TInPageOptionsDialog* m_inPageOptions = nullptr;
+  std::map<QObject*, TDropTarget> m_dropTargets;
+  QString m_keptWorkPath;                // empty: nothing is kept
+  QPushButton* m_startAfresh = nullptr;  // shown while restored work is in the window
+  bool m_closeUnkept = false;            // a close failed to keep the work: the next one closes
 };
 
 }  // namespace valedix

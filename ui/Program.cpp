@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/KeptWork.h"
 #include "ui/MainForm.h"
 
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
@@ -55,6 +56,8 @@ int RunValedix(int argc, char** argv, const TStartObserver& beforeShow) {
   // The main window owns everything else: its controls, the skin that draws its panels, and the
   // About box and save dialog once they are first needed.
   TMainForm mainForm;
+  // What the user typed last time comes back; closing keeps it for the next start.
+  mainForm.KeepWorkIn(KeptWorkFile());
   if (beforeShow) beforeShow(mainForm);
   mainForm.show();
   return app.exec();

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace valedix {
@@ -16,10 +17,18 @@ namespace {
 // Where a window's frame goes, given the frame's size.
 using TPlace = std::function<QPoint(QSize frame)>;
 
-int FitOnAxis(int start, int length, int areaStart, int areaLength) {
+int FitOnAxis(int start, int length, int areaStart, int areaLength, qreal scale) {
   // Pulled back from the far edge first, then onto the near edge: when the window is longer than
   // the area, its start (left edge, title bar) is the part that stays reachable.
-  return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+  int place = std::max(areaStart, std::min(start, areaStart + areaLength - length));
+  if (scale == std::floor(scale)) return place;
+  // Qt rounds the window's start and its length to device pixels each on its own, and the area's
+  // far edge came to scaled pixels rounded too: it lies at the first device pixel that rounds to
+  // it or beyond.
+  const auto device = [scale](int v) { return qRound(v * scale); };
+  const int areaEnd = int(std::ceil((areaStart + areaLength - 0.5) * scale - 1e-9));
+  while (place > areaStart && device(place) + device(length) > areaEnd) --place;
+  return place;
 }
 
 // The window's size with its frame as far as the platform knows it. On Windows and on the
@@ -92,25 +101,40 @@ void Place(QWidget& window, const TPlace& place) {
 
 }  // namespace
 
-QPoint FitOnScreen(const QRect& frame, const QRect& available) {
-  return QPoint(FitOnAxis(frame.left(), frame.width(), available.left(), available.width()),
-                FitOnAxis(frame.top(), frame.height(), available.top(), available.height()));
+QPoint FitOnScreen(const QRect& frame, const QRect& available, qreal scale) {
+  return QPoint(FitOnAxis(frame.left(), frame.width(), available.left(), available.width(), scale),
+                FitOnAxis(frame.top(), frame.height(), available.top(), available.height(), scale));
 }
 
 void PlaceWindow(QWidget& window, QPoint designed) {
   QPointer<const QScreen> screen = QGuiApplication::screenAt(designed);
   if (!screen) screen = window.screen();
   Place(window, [designed, screen](QSize frame) {
-    return screen ? FitOnScreen(QRect(designed, frame), screen->availableGeometry()) : designed;
+    return screen ? FitOnScreen(QRect(designed, frame), screen->availableGeometry(),
+                                screen->devicePixelRatio())
+                  : designed;
   });
 }
 
 void CentreWindow(QWidget& window, const QScreen& screen) {
   QPointer<const QScreen> on = &screen;
   Place(window, [on, &window](QSize frame) {
-    const QRect area = on ? on->availableGeometry() : window.screen()->availableGeometry();
+    const QScreen& at = on ? *on : *window.screen();
+    const QRect area = at.availableGeometry();
     const QPoint centred = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
-    return FitOnScreen(QRect(centred, frame), area);
+    return FitOnScreen(QRect(centred, frame), area, at.devicePixelRatio());
+  });
+}
+
+void CentreOnWindow(QWidget& window, const QWidget& over) {
+  QPointer<const QWidget> owner = &over;
+  Place(window, [owner, &window](QSize frame) {
+    const QRect under = owner ? owner->frameGeometry() : window.frameGeometry();
+    const QPoint centred = under.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    const QScreen* screen = QGuiApplication::screenAt(under.center());
+    if (!screen) screen = window.screen();
+    return FitOnScreen(QRect(centred, frame), screen->availableGeometry(),
+                       screen->devicePixelRatio());
   });
 }
 

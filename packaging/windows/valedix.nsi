@@ -25,9 +25,17 @@ VIAddVersionKey "FileDescription" "${NAME} ${VERSION} Setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 
+; The pages carry the program's name and picture, not the installer tool's.
+BrandingText "${NAME} ${VERSION}"
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${__FILEDIR__}\header.bmp"
+!define MUI_HEADERIMAGE_UNBITMAP "${__FILEDIR__}\header.bmp"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}\wizard.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}\wizard.bmp"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\valedix.exe"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS
@@ -69,7 +77,9 @@ SectionEnd
   !insertmacro MUI_DESCRIPTION_TEXT ${SectionDesktop} "A shortcut to ${NAME} on the desktop."
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
-; Only what the installer put there goes: a folder the user chose keeps anything else in it.
+; Only what the installer put there goes: a folder the user chose keeps anything else in it. So
+; do the files the program made for itself: the preview it shows in the browser, its settings and
+; the work it keeps between runs (ui/ProgramSettings.h, ui/BrowserPreview.cpp).
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\${NAME}.lnk"
@@ -78,4 +88,10 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  Delete "$LOCALAPPDATA\cache\valedix\preview.htm"
+  RMDir "$LOCALAPPDATA\cache\valedix"
+  RMDir "$LOCALAPPDATA\cache"
+  Delete "$APPDATA\${NAME}\${NAME}.ini"
+  Delete "$APPDATA\${NAME}\KeptWork.dat"
+  RMDir "$APPDATA\${NAME}"
 SectionEnd

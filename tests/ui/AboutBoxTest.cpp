@@ -25,8 +25,9 @@ class AboutBoxTest : public QObject {
     });
     QTest::mouseClick(MainFormControls(*m_windows->mainForm).Button9, Qt::LeftButton);
   }
-  static QPoint ScreenCentreFor(QWidget* box) {
-    const QPoint centre = box->screen()->availableGeometry().center();
+  // Where the box stands centred on the main window, which fits the test's screen.
+  QPoint MainWindowCentreFor(QWidget* box) {
+    const QPoint centre = m_windows->mainForm->frameGeometry().center();
     return centre - QPoint(box->frameGeometry().width() / 2, box->frameGeometry().height() / 2);
   }
 
@@ -106,7 +107,7 @@ class AboutBoxTest : public QObject {
           // (Wine, many tests at once) that is later than the first look.
           QTRY_COMPARE(QApplication::focusWidget(), AboutBoxControls(*box).OKButton);
           firstPos = box->pos();
-          QCOMPARE(firstPos, ScreenCentreFor(box));
+          QCOMPARE(firstPos, MainWindowCentreFor(box));
           box->move(10, 10);  // the user drags it aside
         },
         [](TAboutBox* box) { QTest::mouseClick(AboutBoxControls(*box).OKButton, Qt::LeftButton); });

@@ -23,6 +23,22 @@
 
 using namespace valedix;
 
+namespace {
+
+// The contrast of two colours as WCAG 2 defines it, from their relative luminance.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+}  // namespace
+
 class MainWindowTest : public test::MainWindowTestBase {
   Q_OBJECT
 
@@ -47,7 +63,7 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(VisiblePanels(), std::vector<QWidget*>{ui->Panel1});
     QVERIFY(!ui->BackButton->isEnabled());
     QVERIFY(ui->NextButton->isEnabled());
-    QCOMPARE(ui->NextButton->text(), QString("Next >"));
+    QCOMPARE(ui->NextButton->text(), QString("&Next >"));
     const QList<TStepPanel*> panels = {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5};
     for (int n = 1; n <= 5; ++n) QCOMPARE(panels[n - 1]->Caption(), QString("Step %1.").arg(n));
     QCOMPARE(QApplication::focusWidget(), ui->DialogText);
@@ -62,6 +78,13 @@ class MainWindowTest : public test::MainWindowTestBase {
     QVERIFY(!ui->CopyOfStep2Html->isEnabled());
     QCOMPARE(ui->CopyOfStep2Html->palette().color(QPalette::Disabled, QPalette::Base),
              QApplication::palette().color(QPalette::Button));
+    // Readable (WCAG's 4.5 : 1 for text) on its grey face, which no box to type in has.
+    const QPalette preview = ui->CopyOfStep2Html->palette();
+    const double contrast = ContrastRatio(preview.color(QPalette::Disabled, QPalette::Text),
+                                          preview.color(QPalette::Disabled, QPalette::Base));
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    QVERIFY(preview.color(QPalette::Disabled, QPalette::Base) !=
+            ui->UnitedOutput->palette().color(QPalette::Active, QPalette::Base));
     QVERIFY(ui->UnitedOutput->isEnabled() && !ui->UnitedOutput->isReadOnly());
   }
 
@@ -93,8 +116,8 @@ class MainWindowTest : public test::MainWindowTestBase {
     for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}) {
       row(panel, "TMainForm", {16, 40, 697, 409});
     }
-    row("BackButton", "TMainForm", {564, 456, 75, 25}, "< Back");
-    row("NextButton", "TMainForm", {638, 456, 75, 25}, "Next >");
+    row("BackButton", "TMainForm", {564, 456, 75, 25}, "< &Back");
+    row("NextButton", "TMainForm", {638, 456, 75, 25}, "&Next >");
     row("Button6", "TMainForm", {176, 12, 89, 25}, "Instructions");
     row("Button7", "TMainForm", {272, 12, 89, 25}, "Support");
     row("Button8", "TMainForm", {368, 12, 89, 25}, "Upgrade");
@@ -161,7 +184,9 @@ class MainWindowTest : public test::MainWindowTestBase {
     QCOMPARE(control->size(), geometry.size());
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
       QCOMPARE(button->text(), text);
-      QVERIFY(!button->text().contains('&'));  // no keyboard accelerators
+      // Alt and a letter only for the way through the steps.
+      const bool stepButton = button == ui->BackButton || button == ui->NextButton;
+      QCOMPARE(button->text().count('&'), stepButton ? 1 : 0);
     }
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
       QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -198,7 +223,7 @@ class MainWindowTest : public test::MainWindowTestBase {
       ClickNext();
       QCOMPARE(m_form->CurrentStep(), step);
       QCOMPARE(VisiblePanels().size(), size_t(1));
-      QCOMPARE(ui->NextButton->text(), QString(step == 4 ? "Produce >" : "Next >"));
+      QCOMPARE(ui->NextButton->text(), QString(step == 4 ? "&Produce >" : "&Next >"));
     }
     QVERIFY(!ui->NextButton->isEnabled());
     ClickBack(4);
@@ -275,8 +300,17 @@ class MainWindowTest : public test::MainWindowTestBase {
     QTRY_VERIFY(!ui->PageWarning->isVisible());
     QCOMPARE(ui->UnitedOutput->geometry(), pageAlone);
 
-    // Entering step 5 again builds the page anew from the boxes, which are still at fault.
+    // Entering step 5 again with the boxes as they were keeps the mended page.
     ClickBack();
+    ClickNext();
+    QTest::qWait(100);
+    QVERIFY(!ui->PageWarning->isVisible());
+
+    // With a box changed, the page built anew replaces the edits once the user says so; it is
+    // still at fault.
+    ClickBack();
+    QTest::keyClicks(ui->DialogText, "Wait!");
+    test::WhenModal<QMessageBox>([](QMessageBox* box) { test::Click(box, "&Replace my edits"); });
     ClickNext();
     QTRY_COMPARE(ui->PageWarning->text(), warning);
     QVERIFY(ui->PageWarning->isVisible());
@@ -397,7 +431,7 @@ class MainWindowTest : public test::MainWindowTestBase {
             std::string::npos);
   }
 
-  void ReenteringStepFiveKeepsAnUneditedBoxAndReplacesAnEditedOne() {
+  void ReenteringStepFiveKeepsTheBoxWhileNoInputChanged() {
     QTest::keyClicks(ui->DialogText, "Hello");
     ClickNext(4);
     QTextCursor cursor = ui->UnitedOutput->textCursor();
@@ -414,10 +448,11 @@ class MainWindowTest : public test::MainWindowTestBase {
     const std::string built = ReadBox(*ui->UnitedOutput);
     ui->UnitedOutput->moveCursor(QTextCursor::End);
     QTest::keyClicks(ui->UnitedOutput, "edited");
-    QVERIFY(ReadBox(*ui->UnitedOutput) != built);
+    const std::string edited = ReadBox(*ui->UnitedOutput);
+    QVERIFY(edited != built);
     ClickBack();
     ClickNext();
-    QCOMPARE(ReadBox(*ui->UnitedOutput), built);
+    QCOMPARE(ReadBox(*ui->UnitedOutput), edited);
   }
 
   void MultiLineBoxReadsWithCrLfAndNothingAfterTheLastLine() {

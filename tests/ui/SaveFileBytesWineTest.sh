@@ -13,14 +13,25 @@ if ! command -v wine >/dev/null 2>&1; then
   exit 77
 fi
 work="$(dirname "$exe")/wine"
-mkdir -p "$work"
-cp "$exe" "$work/"
 run=()
 if [ "$(id -u)" -eq 0 ]; then
-  chown -R nobody:nogroup "$work"
-  # nobody must reach the folder on the way.
   run=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # nobody must reach the folder on the way; a checkout under a folder that only its owner may
+  # enter (a clone into a 0700 home) leaves it out, and the checks run in a folder of their own.
+  if ! "${run[@]}" test -x "$(dirname "$exe")"; then
+    work="$(mktemp -d "${TMPDIR:-/tmp}/valedix-wine.XXXXXX")"
+    # Wine's server outlives the checks and writes the prefix as it ends: waited for first.
+    trap '"${run[@]}" env WINEPREFIX="$work/prefix" wineserver -w 2>/dev/null; rm -rf "$work"' EXIT
+    if ! "${run[@]}" test -x "$(dirname "$work")"; then
+      echo "skipped: nobody cannot enter $(dirname "$exe") nor $(dirname "$work")"
+      exit 77
+    fi
+  fi
 fi
+mkdir -p "$work"
+cp "$exe" "$work/"
+[ "${#run[@]}" -eq 0 ] || chown -R nobody:nogroup "$work"
 cd "$work"
-exec "${run[@]}" env HOME="$work" WINEPREFIX="$work/prefix" WINEDEBUG=-all \
+# Not exec'd: a folder of its own is removed afterwards.
+"${run[@]}" env HOME="$work" WINEPREFIX="$work/prefix" WINEDEBUG=-all \
   wine "./$(basename "$exe")"

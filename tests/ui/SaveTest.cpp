@@ -136,12 +136,36 @@ class SaveTest : public test::MainWindowTestBase {
     QVERIFY(!QFileInfo::exists(m_folder.filePath("offer")));
   }
 
-  void ReplacesAnExistingFileWithoutAsking() {
+  // The dialog asks before it replaces a file; No leaves the file and the dialog open, Yes
+  // replaces it as the file it was.
+  void ReplacesAnExistingFileWhenTheUserSaysSo() {
     const QString path = m_folder.filePath("old.htm");
     WriteFile(path, QByteArray(10000, 'o'));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     ShowPage("new");
-    SaveAs(path);  // a question would be a second modal window and block here
+    QStringList asked;
+    const auto answer = [&](QMessageBox::StandardButton button) {
+      test::WhenModal<QMessageBox>([&asked, button](QMessageBox* box) {
+        asked << box->text();
+        box->button(button)->click();
+      });
+    };
+    answer(QMessageBox::No);
+    test::WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+      QMetaObject::invokeMethod(dialog, "accept");  // asks, and returns once answered
+      QVERIFY(dialog->isVisible());                 // still open after No; the user cancels it
+      dialog->reject();
+    });
+    QTest::mouseClick(ui->Button5, Qt::LeftButton);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains("old.htm") && asked.first().contains("replace"),
+             qPrintable(asked.first()));
+    QCOMPARE(ReadFile(path), QByteArray(10000, 'o'));
+
+    answer(QMessageBox::Yes);
+    SaveAs(path);
+    QCOMPARE(asked.size(), 2);
     QCOMPARE(ReadFile(path), QByteArray("new"));
 #ifndef Q_OS_WIN  // Windows files have no mode bits to keep
     const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |

@@ -253,7 +253,7 @@ class SkinTest : public test::MainWindowTestBase {
         ++checked;
       }
     }
-    QCOMPARE(checked, 14);
+    QCOMPARE(checked, 15);
   }
 
   void OnlyDirectChildrenAreRestyled() {

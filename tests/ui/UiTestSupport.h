@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -63,16 +65,34 @@ inline void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
-// The program's window, as the program makes it; everything else belongs to it.
+// Clicks the button of a message box that has this caption.
+inline void Click(QMessageBox* box, const QString& caption) {
+  for (QAbstractButton* button : box->buttons()) {
+    if (button->text() == caption) {
+      button->click();
+      return;
+    }
+  }
+  QFAIL(qPrintable("no button \"" + caption + "\" in \"" + box->text() + "\""));
+}
+
+// The program's settings (the folders its dialogs start in) go to `folder`, never to the user's.
+inline void UseSettingsIn(const QString& folder) {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+// The program's window, as the program makes it; everything else belongs to it. Its settings
+// start empty, in a folder of their own.
 class ProgramWindows {
  public:
-  ProgramWindows() : mainForm(std::make_unique<TMainForm>()) {}
+  ProgramWindows() : mainForm((UseSettingsIn(settings.path()), std::make_unique<TMainForm>())) {}
   bool Show() {
     mainForm->show();
     mainForm->activateWindow();
     return QTest::qWaitForWindowActive(mainForm.get());
   }
 
+  QTemporaryDir settings;  // before the window, which reads them
   std::unique_ptr<TMainForm> mainForm;
 };
 

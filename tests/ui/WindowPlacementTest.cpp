@@ -85,7 +85,7 @@ int ShowOnThisScreen(int argc, char** argv) {
     }
 
     TAboutBox& about = form.AboutBox();
-    about.CentreOnScreen();
+    about.CentreOnMainWindow();
     about.show();
     if (!QTest::qWaitForWindowExposed(&about) || !Settle(about)) return 3;
     std::printf("about %s\n", qPrintable(Describe(about.frameGeometry())));
@@ -230,28 +230,44 @@ class WindowPlacementTest : public QObject {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("place");
+    QTest::addColumn<double>("scale");
     const QRect window(296, 262, 733, 507);
-    QTest::newRow("fits") << window << QRect(0, 0, 1280, 1024) << QPoint(296, 262);
-    QTest::newRow("fits exactly") << window << QRect(0, 0, 1029, 769) << QPoint(296, 262);
-    QTest::newRow("one pixel too low") << window << QRect(0, 0, 1029, 768) << QPoint(296, 261);
+    QTest::newRow("fits") << window << QRect(0, 0, 1280, 1024) << QPoint(296, 262) << 1.0;
+    QTest::newRow("fits exactly") << window << QRect(0, 0, 1029, 769) << QPoint(296, 262) << 1.0;
+    QTest::newRow("one pixel too low")
+        << window << QRect(0, 0, 1029, 768) << QPoint(296, 261) << 1.0;
     QTest::newRow("taskbar on the left, beyond the place")
-        << window << QRect(400, 0, 880, 1024) << QPoint(400, 262);
+        << window << QRect(400, 0, 880, 1024) << QPoint(400, 262) << 1.0;
     QTest::newRow("panel at the top, beyond the place")
-        << window << QRect(0, 300, 1280, 724) << QPoint(296, 300);
+        << window << QRect(0, 300, 1280, 724) << QPoint(296, 300) << 1.0;
     QTest::newRow("too tall: top edge on the area's top")
-        << window << QRect(0, 40, 1280, 500) << QPoint(296, 40);
+        << window << QRect(0, 40, 1280, 500) << QPoint(296, 40) << 1.0;
     QTest::newRow("too large: top-left corner on the area's")
-        << window << QRect(60, 30, 700, 400) << QPoint(60, 30);
+        << window << QRect(60, 30, 700, 400) << QPoint(60, 30) << 1.0;
     QTest::newRow("area of a screen left of the primary")
-        << QRect(-1000, 262, 733, 507) << QRect(-1920, 0, 1920, 1040) << QPoint(-1000, 262);
+        << QRect(-1000, 262, 733, 507) << QRect(-1920, 0, 1920, 1040) << QPoint(-1000, 262) << 1.0;
     QTest::newRow("beyond the area's left edge")
-        << QRect(-40, -20, 733, 507) << QRect(0, 0, 1280, 1024) << QPoint(0, 0);
+        << QRect(-40, -20, 733, 507) << QRect(0, 0, 1280, 1024) << QPoint(0, 0) << 1.0;
+    // At 150% a start of 217 and a height of 503 become 326 and 755 device pixels, one past the
+    // 1080 rows of the screen. At 125% an area 566 scaled pixels high may be 707 device pixels
+    // high, where the logical fit would end one row below.
+    QTest::newRow("150%: one scaled pixel higher than the logical fit")
+        << QRect(296, 262, 729, 503) << QRect(0, 0, 1280, 720) << QPoint(296, 216) << 1.5;
+    QTest::newRow("150%: a width rounded up by Qt")
+        << QRect(296, 0, 729, 100) << QRect(0, 0, 911, 400) << QPoint(181, 0) << 1.5;
+    QTest::newRow("125%: the area's last row is known to a device pixel")
+        << QRect(296, 262, 729, 503) << QRect(0, 0, 1093, 566) << QPoint(296, 62) << 1.25;
+    QTest::newRow("200%: whole device pixels, the logical fit")
+        << QRect(296, 262, 729, 503) << QRect(0, 0, 1280, 672) << QPoint(296, 169) << 2.0;
+    QTest::newRow("150%, too tall: the top stays on the area's")
+        << QRect(296, 262, 729, 503) << QRect(0, 0, 1280, 464) << QPoint(296, 0) << 1.5;
   }
   void FitOnScreenMovesAsLittleAsItMust() {
     QFETCH(QRect, frame);
     QFETCH(QRect, available);
     QFETCH(QPoint, place);
-    QCOMPARE(FitOnScreen(frame, available), place);
+    QFETCH(double, scale);
+    QCOMPARE(FitOnScreen(frame, available, scale), place);
   }
 
   // This test program's own screen, as CMake sets it: 1280 x 1024 at 100%, where the window was
@@ -282,21 +298,21 @@ class WindowPlacementTest : public QObject {
     };
     // Client area 729 x 503 at (296, 262); each taskbar leaves 48 scaled pixels less in height.
     xvfb({1366, 768}, 1.0, {296, 217});  // 720 high: moved up by 45
-    xvfb({1366, 768}, 1.25, {296, 63});  // 566 high
-    xvfb({1366, 768}, 1.5, {182, 0});    // 911 x 464 (Qt rounds 910.7 up): too tall
+    xvfb({1366, 768}, 1.25, {296, 62});  // 566 high, which may be 707 device pixels
+    xvfb({1366, 768}, 1.5, {181, 0});    // 911 x 464 (Qt rounds 910.7 up): too tall
     xvfb({1366, 768}, 2.0, {0, 0});      // 683 x 336: too wide and too tall
     xvfb({1920, 1080}, 1.0, {296, 262});
     xvfb({1920, 1080}, 1.25, {296, 262});  // 1536 x 816
-    xvfb({1920, 1080}, 1.5, {296, 169});   // 1280 x 672
+    xvfb({1920, 1080}, 1.5, {296, 168});   // 1280 x 672; 169 would end a row low
     xvfb({1920, 1080}, 2.0, {231, 0});     // 960 x 492
     xvfb({2560, 1440}, 1.0, {296, 262});
     xvfb({2560, 1440}, 1.25, {296, 262});
     xvfb({2560, 1440}, 1.5, {296, 262});  // 1707 x 912
     xvfb({2560, 1440}, 2.0, {296, 169});  // 1280 x 672
     QTest::newRow("Xvfb 1366x768 at 150%, panel at the top")
-        << QString("Xvfb") << QSize(1366, 768) << 1.5 << QRect(0, 72, 1366, 696) << QPoint(182, 48);
+        << QString("Xvfb") << QSize(1366, 768) << 1.5 << QRect(0, 72, 1366, 696) << QPoint(181, 48);
     QTest::newRow("Xvfb 1920x1080 at 150%, no taskbar (the report)")
-        << QString("Xvfb") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 217);
+        << QString("Xvfb") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 216);
     QTest::newRow("Xvfb 2000x1400 at 200%, no taskbar (the report)")
         << QString("Xvfb") << QSize(2000, 1400) << 2.0 << QRect() << QPoint(271, 197);
     // Openbox's frame: a 20-pixel title bar and 1-pixel borders, in the screen's pixels.
@@ -306,13 +322,13 @@ class WindowPlacementTest : public QObject {
     };
     openbox({1920, 1080}, 1.0, {296, 262});  // framed 731 x 524
     openbox({1366, 768}, 1.0, {296, 244});
-    openbox({1920, 1080}, 1.5, {296, 203});  // 731 x 517 on 1280 x 720
+    openbox({1920, 1080}, 1.5, {296, 202});  // 731 x 517 on 1280 x 720
     openbox({1366, 768}, 2.0, {0, 0});
     // Offscreen frames are 2 pixels wide, 1 scaled pixel at 150%.
     QTest::newRow("offscreen 1920x1080 at 150%, framed")
-        << QString("offscreen") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 215);
+        << QString("offscreen") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 214);
     QTest::newRow("offscreen 1366x768 at 125%, framed")
-        << QString("offscreen") << QSize(1366, 768) << 1.25 << QRect() << QPoint(296, 107);
+        << QString("offscreen") << QSize(1366, 768) << 1.25 << QRect() << QPoint(296, 106);
   }
   void WindowsFitTheScreen() {
     QFETCH(QString, platform);
@@ -366,13 +382,27 @@ class WindowPlacementTest : public QObject {
                         .toUtf8());
     }
 
+    // A window that fits the area lies whole on the screen in its own pixels, as Qt rounds it.
+    const QRect& main = shown->main;
+    if (main.width() <= shown->available.width() && main.height() <= shown->available.height()) {
+      const auto device = [scale](int v) { return qRound(v * scale); };
+      const QRect pixels(device(main.x()), device(main.y()), device(main.width()),
+                         device(main.height()));
+      const QRect area = workArea.isNull() ? QRect(QPoint(0, 0), screen) : workArea;
+      QVERIFY2(area.contains(pixels), qPrintable(Describe(pixels) + " on " + Describe(area)));
+    }
     QCOMPARE(shown->main.topLeft(), place);
-    // The About box is centred on the available area, to within the rounding of halves.
+    // The About box is centred on the main window, to within the rounding of halves, and moved
+    // into the available area where that would leave it.
     const QRect area = shown->available;
     QVERIFY2(area.contains(shown->about), qPrintable(Describe(shown->about)));
-    const QPoint offCentre = shown->about.center() - area.center();
+    const QSize about = shown->about.size();
+    const QPoint centred = FitOnScreen(
+        QRect(shown->main.center() - QPoint(about.width() / 2, about.height() / 2), about), area,
+        scale);
+    const QPoint offCentre = shown->about.topLeft() - centred;
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
-             qPrintable(Describe(shown->about) + " in " + Describe(area)));
+             qPrintable(Describe(shown->about) + " over " + Describe(shown->main)));
   }
 };
 

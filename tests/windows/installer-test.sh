@@ -62,10 +62,19 @@ echo "installed to $location, version $version by $publisher"
 
 starts_from "$installed" "$work/installed.png"
 
+# What the program makes for itself as it is used: the browser preview, its settings and the work
+# it keeps between runs; the uninstaller takes them too.
+localappdata=$(unix_path "$("$wine_run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
+made=("$localappdata/cache/valedix/preview.htm" "$appdata/Valedix/Valedix.ini"
+  "$appdata/Valedix/KeptWork.dat")
+for file in "${made[@]}"; do mkdir -p "$(dirname "$file")" && echo made >"$file"; done
+
 # The uninstaller copies itself away to delete itself; wineserver -w waits for that copy too.
 "$wine_run" "$location\\uninstall.exe" /S || fail "the uninstaller failed"
 wineserver -w
 [ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && find . | head)"
+for file in "${made[@]}"; do [ ! -e "$file" ] || fail "the program's $file is left behind"; done
+[ ! -e "$appdata/Valedix" ] || fail "the settings folder $appdata/Valedix is left behind"
 [ ! -e "$menu_entry" ] || fail "the Start-menu entry is left behind"
 [ -z "$(registry_value DisplayName)" ] || fail "$key is left behind"
 echo "uninstalled"

@@ -194,6 +194,53 @@ class JpegPictureTest : public QObject {
     QVERIFY(surface == expected);
   }
 
+  // At 125 to 200% the picture is resampled smoothly, not stretched pixel by pixel: nearest
+  // neighbour repeats source columns, so that at 150% one device column in three equals the one
+  // before it, on top of the columns that repeat in the picture itself (its flat parts). Every
+  // scale draws from the one decode.
+  void scaledDrawingIsSmoothFromOneDecode_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Banner") << "Banner.jpg";
+    QTest::newRow("ProgramIcon") << "ProgramIcon.jpg";
+    QTest::newRow("BGImage") << "BGImage.jpg";
+  }
+  void scaledDrawingIsSmoothFromOneDecode() {
+    QFETCH(QString, name);
+    const TJpegPicture picture = TJpegPicture::FromResource(BuiltInPicture(name));
+    const auto repeatedColumns = [](const QImage& image) {
+      int repeated = 0;
+      for (int x = 1; x < image.width(); ++x) {
+        bool same = true;
+        for (int y = 0; y < image.height() && same; ++y) {
+          same = image.pixel(x, y) == image.pixel(x - 1, y);
+        }
+        repeated += same;
+      }
+      return repeated;
+    };
+    const int ownRepeats = repeatedColumns(picture.Bitmap());
+    for (const qreal scale : {1.25, 1.5, 1.75, 2.0, 1.5}) {
+      const QSize pixels = (QSizeF(picture.Size()) * scale).toSize();
+      QImage surface(pixels, QImage::Format_RGB32);
+      surface.setDevicePixelRatio(scale);
+      surface.fill(Qt::magenta);
+      {
+        QPainter painter(&surface);
+        picture.Draw(painter, QPoint(0, 0));
+      }
+      const int repeats = repeatedColumns(surface);
+      QVERIFY2(repeats <= ownRepeats * scale + surface.width() / 20,
+               qPrintable(QString("%1 of %2 columns repeat the one before at %3 (%4 at 100%)")
+                              .arg(repeats)
+                              .arg(surface.width())
+                              .arg(scale)
+                              .arg(ownRepeats)));
+      QVERIFY(surface.pixel(surface.width() - 1, surface.height() - 1) !=
+              QColor(Qt::magenta).rgb());
+    }
+    QCOMPARE(picture.DecodeCount(), 1);
+  }
+
   void damagedPictureFailsWithLibjpegsMessage_data() {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<QString>("message");
