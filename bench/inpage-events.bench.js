@@ -12,10 +12,10 @@
 //
 //   node inpage-events.bench.js <pages folder> <json file> [rounds]
 
-const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { launchChromium } = require('../tests/browser/chromium');
+const { writeBenchJson } = require('./bench-json');
 
 const [folder, jsonFile, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText ?? 15);
@@ -107,18 +107,7 @@ async function main() {
     [`${family}/scroll_events/box_armed`, m('armed', 'scrollEvents'), 'count', ''],
     [`${family}/boxes_shown/box_armed`, m('armed', 'boxes'), 'count', 'equals=0'],
   ];
-  const benchmarks = rows.map(([name, value, unit, label], k) => ({
-    name: `${name}_median`,
-    family_index: k,
-    run_name: name,
-    run_type: 'aggregate',
-    aggregate_name: 'median',
-    repetitions: rounds,
-    real_time: value,
-    time_unit: unit,
-    label,
-  }));
-  fs.writeFileSync(jsonFile, JSON.stringify({ context: { executable: 'InPageEventsBench' }, benchmarks }, null, 2));
+  writeBenchJson(jsonFile, 'InPageEventsBench', rows, rounds);
   for (const [name, value, unit] of rows) {
     const perSecond = unit === 'ns' ? ` (${Math.round(1e9 / value).toLocaleString('en')} events/s)` : '';
     console.log(`${name}: ${value.toFixed ? value.toFixed(1) : value} ${unit}${perSecond}`);

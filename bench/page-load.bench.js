@@ -13,6 +13,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const { launchChromium } = require('../tests/browser/chromium');
+const { writeBenchJson } = require('./bench-json');
 
 const [folder, jsonFile, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText ?? 15);
@@ -115,18 +116,7 @@ async function main() {
     [`${family}/load_event/same_page`, m('same-page', 'load'), 'ms', `baseline=${family}/load_event/bare max_ratio=1.05`],
     [`${family}/load_event/new_page`, m('new-page', 'load'), 'ms', `baseline=${family}/load_event/bare max_ratio=1.05`],
   ];
-  const benchmarks = rows.map(([name, value, unit, label], k) => ({
-    name: `${name}_median`,
-    family_index: k,
-    run_name: name,
-    run_type: 'aggregate',
-    aggregate_name: 'median',
-    repetitions: rounds,
-    real_time: value,
-    time_unit: unit,
-    label,
-  }));
-  fs.writeFileSync(jsonFile, JSON.stringify({ context: { executable: 'PageLoadBench' }, benchmarks }, null, 2));
+  writeBenchJson(jsonFile, 'PageLoadBench', rows, rounds);
   for (const [name, value, unit] of rows) console.log(`${name}: ${value} ${unit}`);
 }
 
