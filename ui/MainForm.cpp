@@ -690,18 +690,22 @@ void TMainForm::ReadPageFileInto(const QString& path, QLineEdit& titleBox, TMemo
 
 void TMainForm::BringBackMadePage(const TMadePage& made) {
   const TPageInputs& inputs = made.inputs;
-  const auto text = [](const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-  };
-  const auto fill = [&](TMemo& box, const std::string& utf8) {
-    const QString held = text(utf8);
-    if (box.Text() != AsHeld(held)) box.SetPlainText(held);
+  const auto text = [](const std::string& utf8) { return FromBytes(utf8, TTextEncoding::Utf8); };
+  const auto fill = [](TMemo& box, const std::string& utf8) {
+    const QString held = FromBytesForEditor(utf8, TTextEncoding::Utf8);
+    if (box.Text() != held) box.SetPlainText(held);
   };
   const auto fillLine = [&](QLineEdit& box, const std::string& utf8) {
     if (box.text() != text(utf8)) box.setText(text(utf8));
   };
   fill(*ui->DialogText, inputs.DialogText);
   ui->InPageMessage->setChecked(inputs.InPageMessage);
+  // The box's options, as the dialog holds them, so that producing the page again keeps them.
+  if (inputs.InPageMessage) {
+    if (m_inPageOptions == nullptr) m_inPageOptions = new TInPageOptionsDialog(this);
+    m_inPageOptions->SetChoice(
+        {inputs.InPage, text(inputs.InPage.Caption), text(inputs.InPage.Link)});
+  }
   fillLine(*Step2().SalesPageTitle, inputs.SalesPageTitle);
   fill(*Step2().SalesPageHead, inputs.SalesPageHead);
   fill(*Step3().SalesPageMemo, inputs.SalesPageMemo);

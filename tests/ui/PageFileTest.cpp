@@ -271,6 +271,8 @@ class PageFileTest : public test::MainWindowTestBase {
     other.NewHTMLTitle = "Stay";
     other.NewHTMLBody = "<p>Half price</p>";
     other.InPageMessage = true;
+    other.InPage.Often = TInPageOptions::TOften::EveryView;
+    other.InPage.Caption = "Got it";
     TPageInputs framed = InUtf8(same);
     framed.SalesPageHead = "<!DOCTYPE html>\r\n<html lang=\"ru\">\r\n<body class=\"x\">";
     framed.SalesPageTitle = "\xD0\xA6\xD0\xB5\xD0\xBD\xD0\xB0";
