@@ -337,7 +337,7 @@ TMadePage InputsOf(const TSlots& slots, std::string_view page, bool framed) {
     if (std::optional<TInPageOptions> options = OptionsOf(*slots[kBoxOptions])) {
       inputs.InPage = std::move(*options);
     } else {
-      made.unread.push_back("the in-page box's options");
+      made.unread.push_back(TMadePart::InPageOptions);
     }
   }
   inputs.NewHTML = slots[kNewBody].has_value();
@@ -368,7 +368,7 @@ void ReadEarlierPageBehind(std::string_view behind, const TTemplates& t, TMadePa
     }
     return;
   }
-  made.unread.push_back("the page behind the pop-up");
+  made.unread.push_back(TMadePart::PageBehind);
 }
 
 // --- A page whose structure was changed by hand -------------------------------------------------
@@ -405,7 +405,7 @@ TMadePage ReadAsFarAsItGoes(std::string_view page, const THtmlTree& tree) {
     const size_t from = message + kBefore.size();
     inputs.DialogText = UnescapeDialogText(page.substr(from, messageEnd - from));
   } else {
-    made.unread.push_back("the pop-up message");
+    made.unread.push_back(TMadePart::DialogText);
   }
 
   const std::optional<TPageParts> parts = FindPageParts(page);
@@ -414,7 +414,7 @@ TMadePage ReadAsFarAsItGoes(std::string_view page, const THtmlTree& tree) {
   if (std::optional<std::string> body = InnerSource(page, ElementWithId(tree, "MainBody"))) {
     inputs.SalesPageMemo = std::move(*body);
   } else {
-    made.unread.push_back("the sales page body");
+    made.unread.push_back(TMadePart::SalesPageMemo);
   }
 
   // The page behind: this version's two script elements in ExitDive, or nothing.
@@ -434,7 +434,7 @@ TMadePage ReadAsFarAsItGoes(std::string_view page, const THtmlTree& tree) {
     if (newTitle) inputs.NewHTMLTitle = UnescapeScriptBlock(tree.TextOf(*newTitle));
     inputs.NewHTMLBody = UnescapeScriptBlock(tree.TextOf(*newBody));
   } else if (!dive || !dive->children.empty()) {
-    made.unread.push_back("the page behind the pop-up");
+    made.unread.push_back(TMadePart::PageBehind);
   }
   inputs.InPageMessage =
       page.find("document.createElement(\"valedix-message\")") != std::string_view::npos;

@@ -10,14 +10,17 @@
 
 namespace valedix {
 
+// The parts of a page that may be past reading back, once changed by hand.
+enum class TMadePart { DialogText, InPageOptions, SalesPageMemo, PageBehind };
+
 // A page that Valedix made, read back into the inputs it was made from.
 struct TMadePage {
   // Every box's text, in UTF-8 with CR LF between lines, as the boxes held it; CopyOfStep2Html is
   // left empty, since the page does not hold it.
   TPageInputs inputs;
-  // What of the page could not be read back, in words ("the pop-up message"), where it was
-  // changed by hand past recognising; empty when all of it was.
-  std::vector<std::string> unread;
+  // What of the page could not be read back, where it was changed by hand past recognising, in
+  // the page's order; empty when all of it was.
+  std::vector<TMadePart> unread;
 };
 
 // Recognises a page that this program made, by its structure (the leave script with

@@ -12,9 +12,6 @@
 
 namespace valedix {
 
-// The step titles, shown on the step panels' tabs; step n has index n - 1.
-inline constexpr std::array<std::string_view, 5> StepTitles{"Step 1.", "Step 2.", "Step 3.",
-                                                            "Step 4.", "Step 5."};
 inline constexpr int kStepCount = 5;
 
 // A text the wizard builds (the step-4 preview, the finished page) and how it came to be, so

@@ -15,6 +15,9 @@ packages=(
   # libjpeg for its pictures, the HTML5 parser that checks the finished page and reads page files,
   # and Arial's metrics
   qt6-base-dev libgl-dev libxcb1-dev libjpeg-dev libgumbo-dev fonts-liberation2
+  # the program's translations: Qt's lupdate and lrelease with their CMake functions, and Qt's own
+  # translations of its dialogs, which the program loads in the user's language
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 case "${1:-}" in
   --package | --tests) packages+=(dpkg-dev file) ;; # dpkg-shlibdeps and file, for CPack's .deb

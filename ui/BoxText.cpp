@@ -1,5 +1,6 @@
 #include "ui/BoxText.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -13,7 +14,10 @@ namespace {
 
 std::string InEncoding(const QString& text, TTextEncoding encoding) {
   std::optional<std::string> bytes = ToBytes(text, encoding);
-  if (!bytes) throw Error("The text holds characters that Windows-1252 has no bytes for");
+  if (!bytes)
+    throw Error(QCoreApplication::translate(
+                    "BoxText", "The text holds characters that Windows-1252 has no bytes for")
+                    .toStdString());
   return std::move(*bytes);
 }
 

@@ -9,6 +9,10 @@ namespace valedix {
 
 std::string WithFullStop(std::string_view message) {
   std::string shown(message);
+  // Chinese and Japanese sentences end in a stop of their own.
+  for (std::string_view stop : {"\u3002", "\uff01", "\uff1f"}) {
+    if (shown.ends_with(stop)) return shown;
+  }
   if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') shown += '.';
   return shown;
 }
@@ -37,7 +41,7 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     ShowError(parent, error.what());
   } catch (...) {
-    ShowError(parent, "Unexpected error");
+    ShowError(parent, QApplication::translate("ErrorDisplay", "Unexpected error").toStdString());
   }
 }
 

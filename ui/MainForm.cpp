@@ -36,6 +36,7 @@
 #include "ui/OpenURL.h"
 #include "ui/PageFile.h"
 #include "ui/PictureBytes.h"
+#include "ui/ProgramLanguage.h"
 #include "ui/ProgramSettings.h"
 #include "ui/ReadPageFileOnWorker.h"
 #include "ui/SaveTextFile.h"
@@ -77,8 +78,21 @@ QColor ReadableTextOn(const QColor& base, const QColor& text) {
   return best;
 }
 
-const QStringList kSaveFilters = {"HTML documents (*.htm *.html)", "All files (*)"};
-const QStringList kPageFileFilters = kSaveFilters;
+// The file dialogs' choice of what they list: HTML pages first, whatever they are named after.
+QStringList PageFileFilters() {
+  return {TMainForm::tr("HTML documents (*.htm *.html)"), TMainForm::tr("All files (*)")};
+}
+
+// What a page that the program made lost, in words that fit into a sentence.
+QString MadePartName(TMadePart part) {
+  switch (part) {
+    case TMadePart::DialogText: return TMainForm::tr("the pop-up message");
+    case TMadePart::InPageOptions: return TMainForm::tr("the in-page box's options");
+    case TMadePart::SalesPageMemo: return TMainForm::tr("the sales page body");
+    case TMadePart::PageBehind: return TMainForm::tr("the page behind the pop-up");
+  }
+  return {};
+}
 
 // A page file's text as a multi-line box gives it back: each CR LF, lone CR or lone LF one '\n'.
 QString AsHeld(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
@@ -118,12 +132,10 @@ void CloseCompletionWithDialog(QFileDialog& dialog) {
   });
 }
 
-// A caption with Alt and its first letter as the keyboard's way to the button.
-QString WithMnemonic(std::string_view caption) {
-  QString text = QString::fromLatin1(caption.data(), qsizetype(caption.size()));
-  const auto letter = std::find_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-  if (letter != text.end()) text.insert(letter - text.begin(), '&');
-  return text;
+// The Next button's caption, with Alt and a letter of it as the keyboard's way to the button.
+QString NextCaption(std::string_view caption) {
+  if (caption == "Produce >") return TMainForm::tr("&Produce >");
+  return TMainForm::tr("&Next >");
 }
 
 // The local file that a drag brings, when it brings one file; empty for text and anything else.
@@ -208,7 +220,8 @@ void TMainForm::FormCreate() {
   for (int n = 1; n <= kStepCount; ++n) {
     TStepPanel* panel = FindPanel("Panel" + QString::number(n));
     Q_ASSERT(panel);  // the design holds Panel1 to Panel5
-    panel->SetCaption(QString::fromLatin1(StepTitles[n - 1].data(), StepTitles[n - 1].size()));
+    //: The caption on the tab of a step of the wizard; %1 is its number, 1 to 5.
+    panel->SetCaption(tr("Step %1.").arg(n));
   }
   PrepareStep(1, {ui->DialogText, ui->InPageMessage, ui->InPageOptionsButton});
   // Shown whatever the start does: a failed build leaves the wizard where it was, not the
@@ -451,7 +464,7 @@ void TMainForm::ShowWizardState() {
   for (int n = 1; n <= kStepCount; ++n) {
     if (panels[n - 1]->isHidden() == (n == state.Step)) panels[n - 1]->setVisible(n == state.Step);
   }
-  ui->NextButton->setText(WithMnemonic(state.NextCaption));
+  ui->NextButton->setText(NextCaption(state.NextCaption));
   // What an opened page brought back is said on step 1, until the user goes on.
   if (state.Step != 1 && !ui->MadePageNote->isHidden()) ui->MadePageNote->hide();
 
@@ -511,13 +524,13 @@ void TMainForm::NotePageEncoding(const QString& page) {
   QString note;
   if (m_onlyATitleNeedsUtf8) {
     note =
-        "The title has characters that Western European (Windows-1252) lacks, so the whole "
-        "page is saved as UTF-8.";
+        tr("The title has characters that Western European (Windows-1252) lacks, so the whole "
+           "page is saved as UTF-8.");
   } else if (std::any_of(page.begin(), page.end(), [](QChar c) { return c.unicode() >= 0x80; }) &&
              !PageFileBytes(page).starts_with(kUtf8ByteOrderMark)) {
     note =
-        "The file is saved in Western European (Windows-1252), as the page says; the copy on "
-        "the clipboard says UTF-8, as editors save what is pasted into them.";
+        tr("The file is saved in Western European (Windows-1252), as the page says; the copy "
+           "on the clipboard says UTF-8, as editors save what is pasted into them.");
   }
   if (note == m_pageNote) return;
   m_pageNote = note;
@@ -589,7 +602,7 @@ QFileDialog& TMainForm::SaveHtmDialog() {
     m_saveHtmDialog->setAcceptMode(QFileDialog::AcceptSave);
     m_saveHtmDialog->setFileMode(QFileDialog::AnyFile);
     m_saveHtmDialog->setDefaultSuffix("htm");
-    m_saveHtmDialog->setNameFilters(kSaveFilters);
+    m_saveHtmDialog->setNameFilters(PageFileFilters());
     // Saving over an existing file asks first, with the dialog's own question.
     m_saveHtmDialog->setOptions(m_saveDialogOptions);
     m_saveHtmDialog->setDirectory(LastUsedFolder());
@@ -642,7 +655,7 @@ QFileDialog& TMainForm::OpenPageDialog() {
     m_openPageDialog = new QFileDialog(this);
     m_openPageDialog->setAcceptMode(QFileDialog::AcceptOpen);
     m_openPageDialog->setFileMode(QFileDialog::ExistingFile);
-    m_openPageDialog->setNameFilters(kPageFileFilters);
+    m_openPageDialog->setNameFilters(PageFileFilters());
     m_openPageDialog->setDirectory(LastUsedFolder());
     CloseCompletionWithDialog(*m_openPageDialog);
   }
@@ -684,7 +697,7 @@ void TMainForm::ReadPageFileInto(const QString& path, QLineEdit& titleBox, TMemo
     if (bodyBox.Text() != AsHeld(page->body)) bodyBox.SetPlainText(page->body);
   }
   if (!page->note.isEmpty()) {
-    QMessageBox::information(this, QStringLiteral("Open page file"), page->note);
+    QMessageBox::information(this, tr("Open page file"), page->note);
   }
 }
 
@@ -712,17 +725,17 @@ void TMainForm::BringBackMadePage(const TMadePage& made) {
   fillLine(*Step4().NewHTMLTitle, inputs.NewHTMLTitle);
   fill(*Step4().NewHTMLBody, inputs.NewHTMLBody);
 
-  QString note = "This page was made with Valedix: its message, its sales page";
-  note +=
-      inputs.NewHTML ? " and the new page behind the pop-up" : " (the same page behind the pop-up)";
-  note += " are back in their boxes.";
+  QString note = inputs.NewHTML
+                     ? tr("This page was made with Valedix: its message, its sales page and the "
+                          "new page behind the pop-up are back in their boxes.")
+                     : tr("This page was made with Valedix: its message, its sales page (the "
+                          "same page behind the pop-up) are back in their boxes.");
   if (!made.unread.empty()) {
-    QString unread;
-    for (size_t i = 0; i < made.unread.size(); ++i) {
-      if (i > 0) unread += i + 1 == made.unread.size() ? " and " : ", ";
-      unread += text(made.unread[i]);
-    }
-    note += " It was changed by hand, and " + unread + " could not be read back.";
+    QStringList unread;
+    for (const TMadePart part : made.unread) unread += MadePartName(part);
+    //: %1 lists what was lost, such as "the pop-up message and the sales page body".
+    note += ' ' + tr("It was changed by hand, and %1 could not be read back.")
+                      .arg(ProgramLocale().createSeparatedList(unread));
   }
   ui->MadePageNote->setText(note);
   RunWizardOperation([this, newPage = inputs.NewHTML](const TWizard::TReadInputs& read) {
@@ -773,13 +786,11 @@ bool TMainForm::ReplaceEditedPage(bool sameAsBefore) {
   // Asked while a step change shows the busy cursor; the question has the ordinary one.
   QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   QMessageBox box(QMessageBox::Question, QStringLiteral("Valedix"),
-                  QStringLiteral("You edited the finished page, and the boxes have changed since "
-                                 "it was made. Make it again from the boxes, replacing your "
-                                 "edits?"),
+                  tr("You edited the finished page, and the boxes have changed since it was "
+                     "made. Make it again from the boxes, replacing your edits?"),
                   QMessageBox::NoButton, this);
-  QPushButton* replace =
-      box.addButton(QStringLiteral("&Replace my edits"), QMessageBox::AcceptRole);
-  QPushButton* keep = box.addButton(QStringLiteral("&Keep my edits"), QMessageBox::RejectRole);
+  QPushButton* replace = box.addButton(tr("&Replace my edits"), QMessageBox::AcceptRole);
+  QPushButton* keep = box.addButton(tr("&Keep my edits"), QMessageBox::RejectRole);
   box.setDefaultButton(keep);
   box.setEscapeButton(keep);
   box.exec();
@@ -849,13 +860,13 @@ void TMainForm::KeepWorkIn(const QString& path) {
   if (!m_startAfresh) {
     // Along the top, right of the links: the work brought back is in every step, and so is the
     // way to clear it.
-    m_startAfresh = new QPushButton(QStringLiteral("Start afresh"), this);
+    m_startAfresh = new QPushButton(tr("Start afresh"), this);
     m_startAfresh->setObjectName(QStringLiteral("StartAfreshButton"));
     m_startAfresh->setFont(ui->Button9->font());
     m_startAfresh->setGeometry(608, 12, 105, 25);
     m_startAfresh->setToolTip(
-        QStringLiteral("Your work from last time is back in the boxes. Clear them all and "
-                       "start with an empty page."));
+        tr("Your work from last time is back in the boxes. Clear them "
+           "all and start with an empty page."));
     Bind(m_startAfresh, &QPushButton::clicked, &TMainForm::StartAfresh);
     PressWithEnter(m_startAfresh);
   }
@@ -865,8 +876,9 @@ void TMainForm::KeepWorkIn(const QString& path) {
 void TMainForm::KeepWork() {
   if (m_keptWorkPath.isEmpty()) return;
   if (!valedix::KeepWork(m_keptWorkPath, Work())) {
-    throw Error("Cannot keep your work in \"" +
-                QDir::toNativeSeparators(m_keptWorkPath).toStdString() + "\".");
+    throw Error(tr("Cannot keep your work in \"%1\".")
+                    .arg(QDir::toNativeSeparators(m_keptWorkPath))
+                    .toStdString());
   }
 }
 
@@ -888,8 +900,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::StartAfresh() {
   if (QMessageBox::question(this, QStringLiteral("Valedix"),
-                            QStringLiteral("Clear every box and start again at step 1?")) !=
-      QMessageBox::Yes) {
+                            tr("Clear every box and start again at step 1?")) != QMessageBox::Yes) {
     return;
   }
   RestoreWork(TKeptWork{});

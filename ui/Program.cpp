@@ -7,6 +7,7 @@
 
 #include "ui/KeptWork.h"
 #include "ui/MainForm.h"
+#include "ui/ProgramLanguage.h"
 
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
 #include <xcb/xcb.h>
@@ -53,6 +54,7 @@ int RunValedix(int argc, char** argv, const TStartObserver& beforeShow) {
 
   TMainForm::DecodePicturesAhead();
   QApplication app(argc, argv);
+  SetProgramLanguage();
   // The main window owns everything else: its controls, the skin that draws its panels, and the
   // About box and save dialog once they are first needed.
   TMainForm mainForm;

@@ -1,5 +1,6 @@
 #include "ui/ReadPageFileOnWorker.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -34,9 +35,11 @@ std::optional<TPageFile> ReadPageFileOnWorker(QWidget* parent, const QString& pa
   const TBusyCursor busy;
   QEventLoop loop;
   // Shown only when the reading takes long enough to be noticed.
-  QProgressDialog progress(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()),
-                           QStringLiteral("Cancel"), 0, 0, parent);
-  progress.setWindowTitle(QStringLiteral("Open page file"));
+  //: %1 is the name of the page file being read.
+  QProgressDialog progress(
+      QApplication::translate("ReadPageFile", "Reading %1...").arg(QFileInfo(path).fileName()),
+      QApplication::translate("ReadPageFile", "Cancel"), 0, 0, parent);
+  progress.setWindowTitle(QApplication::translate("ReadPageFile", "Open page file"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(400);
   progress.setAutoReset(false);

@@ -123,7 +123,7 @@ TEST(MadePage, PagesChangedByHand) {
     const char* what;
     std::string page;
     std::string message, body, newBody;
-    std::vector<std::string> unread;
+    std::vector<TMadePart> unread;
   } cases[] = {
       {"a word of the body",
        ReplaceFirst(page, "Buy now", "Buy today"),
@@ -149,13 +149,13 @@ TEST(MadePage, PagesChangedByHand) {
        "",
        "<p>Buy</p>",
        "<p>Half price</p>",
-       {"the pop-up message"}},
+       {TMadePart::DialogText}},
       {"the page behind taken out",
        ReplaceFirst(page, "<script type=\"text/x-exit-dive-body\">", "<p>"),
        "Wait!",
        "<p>Buy now</p>",
        "",
-       {"the page behind the pop-up"}},
+       {TMadePart::PageBehind}},
   };
   for (const auto& c : cases) {
     const std::optional<TMadePage> made = ReadMadePage(c.page);

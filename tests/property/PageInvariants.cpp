@@ -659,7 +659,9 @@ std::optional<std::string> MadePageFault(TPageInputs inputs) {
   const std::string page = BuildPage(InUtf8(inputs));
   const std::optional<TMadePage> made = ReadMadePage(page);
   if (!made) return "the page is not taken for one the program made";
-  if (!made->unread.empty()) return "opening the page leaves " + made->unread.front() + " unread";
+  if (!made->unread.empty()) {
+    return "opening the page leaves part " + std::to_string(int(made->unread.front())) + " unread";
+  }
   if (BuildPage(made->inputs) != page) return "the inputs read back make another page";
   return std::nullopt;
 }

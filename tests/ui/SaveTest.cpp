@@ -269,6 +269,10 @@ class SaveTest : public test::MainWindowTestBase {
     QTest::newRow("digit") << "Error 5"
                            << "Error 5.";
     QTest::newRow("high byte") << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9.");
+    QTest::newRow("ideographic full stop") << QString::fromUtf8("\u65e0\u6cd5\u4fdd\u5b58\u3002")
+                                           << QString::fromUtf8("\u65e0\u6cd5\u4fdd\u5b58\u3002");
+    QTest::newRow("fullwidth question")
+        << QString::fromUtf8("\u4fdd\u5b58\uff1f") << QString::fromUtf8("\u4fdd\u5b58\uff1f");
     QTest::newRow("empty") << ""
                            << "";
   }
