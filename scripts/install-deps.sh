@@ -43,9 +43,9 @@ if [ "${1:-}" = --tests ]; then
     g++-mingw-w64-x86-64-posix wine wine64
     # the window placement test (tests/ui): a window manager that frames the windows on Xvfb
     openbox
-    # fonts for the window in Chinese and Japanese, as a desktop in those languages has them, so
+    # the font of Debian's Chinese and Japanese desktops, for the window in those languages, so
     # that the caption test measures their real widths
-    fonts-wqy-microhei fonts-ipafont-gothic
+    fonts-noto-cjk
     # Debian's own checker of the .deb
     lintian
     # the accessibility test: the AT-SPI registry and its Python client (pyatspi), on a session bus
