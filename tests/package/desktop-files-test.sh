@@ -70,5 +70,58 @@ case "$homepage" in
   *) fail "metainfo homepage '$homepage' is not a web address (was the product site filled in?)" ;;
 esac
 
+# Besides English, its own language, Valedix speaks these; the menu entry and the software centre
+# speak them too.
+languages=(de fr es pt_BR it ru zh_CN ja)
+only_languages() { # <what> <language>...: nothing outside the list above
+  local what=$1 stray
+  shift
+  stray=$(printf '%s\n' "$@" | sort -u | grep -vxF -f <(printf '%s\n' "${languages[@]}") || true)
+  [ -z "$stray" ] || fail "$what in languages Valedix does not ship: $(echo $stray)"
+}
+# A menu entry's translated texts replace the English ones, keywords included; the name stays the
+# product's.
+! grep -q '^Name\[' "$desktop" || fail "the menu entry translates its Name, which is the product's"
+for key in GenericName Comment Keywords; do
+  english=$(entry "$key")
+  for lang in "${languages[@]}"; do
+    text=$(entry "$key\\[$lang\\]")
+    [ -n "$text" ] || fail "the menu entry has no $key[$lang]"
+    [ "$text" != "$english" ] || fail "$key[$lang] is the English $key"
+  done
+done
+only_languages "the menu entry has texts" $(sed -n 's/^[A-Za-z]*\[\([^]]*\)\]=.*/\1/p' "$desktop")
+
+# A software centre reads the metainfo as AppStream's own tool turns it into a catalog: one
+# description per language, put together from the paragraphs and list items of that language. An
+# item left untranslated is missing there, not shown in English, so each language's description
+# must have the English one's paragraphs and items.
+catalog="$stage/catalog.xml"
+appstreamcli convert --format=xml "$metainfo" "$catalog" >/dev/null ||
+  fail "appstreamcli cannot turn the metainfo into a catalog"
+in_catalog() { xmllint --xpath "$1" "$catalog"; }
+shape() { # <xml:lang condition>: the description's paragraphs and its lists' items
+  local d="/components/component/description[$1]"
+  echo "$(in_catalog "count($d/p)") paragraphs, $(in_catalog "count($d/ol/li)") numbered and" \
+    "$(in_catalog "count($d/ul/li)") other items"
+}
+english_shape=$(shape 'not(@xml:lang)')
+summary=$(in_catalog 'string(/components/component/summary[not(@xml:lang)])')
+caption=$(in_catalog 'string(//screenshot/caption[not(@xml:lang)])')
+for lang in "${languages[@]}"; do
+  its="@xml:lang='$lang'"
+  text=$(in_catalog "string(/components/component/summary[$its])")
+  [ -n "$text" ] && [ "$text" != "$summary" ] || fail "the metainfo has no $lang summary"
+  text=$(in_catalog "string(//screenshot/caption[$its])")
+  [ -n "$text" ] && [ "$text" != "$caption" ] || fail "the screenshot has no $lang caption"
+  [ "$(shape "$its")" = "$english_shape" ] ||
+    fail "the $lang description has $(shape "$its"), the English one $english_shape"
+done
+only_languages "the metainfo has texts" $(in_catalog '//@xml:lang' | sed 's/.*="\(.*\)"/\1/')
+# What it says it speaks is what it speaks: English and the languages above.
+named=$(xmllint --xpath '/component/languages/lang/text()' "$metainfo" | sort)
+[ "$named" = "$(printf '%s\n' en "${languages[@]}" | sort)" ] ||
+  fail "the metainfo's languages are $(echo $named), not English and ${languages[*]}"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "menu entry, icons and metainfo are valid and agree"
+echo "menu entry, icons and metainfo are valid and agree, in English and ${languages[*]}"
