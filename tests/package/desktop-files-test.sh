@@ -73,11 +73,10 @@ esac
 # Besides English, its own language, Valedix speaks these; the menu entry and the software centre
 # speak them too.
 languages=(de fr es pt_BR it ru zh_CN ja)
-only_languages() { # <what> <language>...: nothing outside the list above
-  local what=$1 stray
-  shift
-  stray=$(printf '%s\n' "$@" | sort -u | grep -vxF -f <(printf '%s\n' "${languages[@]}") || true)
-  [ -z "$stray" ] || fail "$what in languages Valedix does not ship: $(echo $stray)"
+only_languages() { # <what>, and the languages one a line on standard input: none beyond those
+  local stray
+  stray=$(sort -u | grep -vxF -f <(printf '%s\n' "${languages[@]}") | tr '\n' ' ' || true)
+  [ -z "$stray" ] || fail "$1 in languages Valedix does not ship: ${stray% }"
 }
 # A menu entry's translated texts replace the English ones, keywords included; the name stays the
 # product's.
@@ -86,11 +85,11 @@ for key in GenericName Comment Keywords; do
   english=$(entry "$key")
   for lang in "${languages[@]}"; do
     text=$(entry "$key\\[$lang\\]")
-    [ -n "$text" ] || fail "the menu entry has no $key[$lang]"
-    [ "$text" != "$english" ] || fail "$key[$lang] is the English $key"
+    [ -n "$text" ] || fail "the menu entry has no ${key}[$lang]"
+    [ "$text" != "$english" ] || fail "${key}[$lang] is the English $key"
   done
 done
-only_languages "the menu entry has texts" $(sed -n 's/^[A-Za-z]*\[\([^]]*\)\]=.*/\1/p' "$desktop")
+sed -n 's/^[A-Za-z]*\[\([^]]*\)\]=.*/\1/p' "$desktop" | only_languages "the menu entry has texts"
 
 # A software centre reads the metainfo as AppStream's own tool turns it into a catalog: one
 # description per language, put together from the paragraphs and list items of that language. An
@@ -111,17 +110,19 @@ caption=$(in_catalog 'string(//screenshot/caption[not(@xml:lang)])')
 for lang in "${languages[@]}"; do
   its="@xml:lang='$lang'"
   text=$(in_catalog "string(/components/component/summary[$its])")
-  [ -n "$text" ] && [ "$text" != "$summary" ] || fail "the metainfo has no $lang summary"
+  [ -n "$text" ] || fail "the metainfo has no $lang summary"
+  [ "$text" != "$summary" ] || fail "the $lang summary is the English one"
   text=$(in_catalog "string(//screenshot/caption[$its])")
-  [ -n "$text" ] && [ "$text" != "$caption" ] || fail "the screenshot has no $lang caption"
+  [ -n "$text" ] || fail "the screenshot has no $lang caption"
+  [ "$text" != "$caption" ] || fail "the $lang caption of the screenshot is the English one"
   [ "$(shape "$its")" = "$english_shape" ] ||
     fail "the $lang description has $(shape "$its"), the English one $english_shape"
 done
-only_languages "the metainfo has texts" $(in_catalog '//@xml:lang' | sed 's/.*="\(.*\)"/\1/')
+{ in_catalog '//@xml:lang' || true; } | sed 's/.*="\(.*\)"/\1/' | only_languages "the metainfo has texts"
 # What it says it speaks is what it speaks: English and the languages above.
-named=$(xmllint --xpath '/component/languages/lang/text()' "$metainfo" | sort)
-[ "$named" = "$(printf '%s\n' en "${languages[@]}" | sort)" ] ||
-  fail "the metainfo's languages are $(echo $named), not English and ${languages[*]}"
+named=$(xmllint --xpath '/component/languages/lang/text()' "$metainfo" | sort | tr '\n' ' ')
+[ "$named" = "$(printf '%s\n' en "${languages[@]}" | sort | tr '\n' ' ')" ] ||
+  fail "the metainfo's languages are $named, not English and ${languages[*]}"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "menu entry, icons and metainfo are valid and agree, in English and ${languages[*]}"
