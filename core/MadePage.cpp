@@ -150,20 +150,50 @@ struct TTemplates {
   std::string earlierDivisions = LoadTemplate("SECONDARY_HTML_EARLIER");
   std::string earlierNewPage = LoadTemplate("STEP4_GEN_RADIOLOW_EARLIER");
   std::string earlierBox = LoadTemplate("INPAGE_MESSAGE_EARLIER");
+  std::string earlierOptionsBox = LoadTemplate("INPAGE_MESSAGE_EARLIER_2");
 };
 
-// The in-page box a page may have: none, this version's (with its options), or the earlier one.
-enum class TBox { None, Options, Earlier };
-constexpr TBox kBoxes[] = {TBox::None, TBox::Options, TBox::Earlier};
+// The in-page box a page may have: none, this version's, the one before it (its options the
+// same, but with OK written for no caption), or the first one (no options).
+enum class TBox { None, Options, EarlierOptions, Earlier };
+constexpr TBox kBoxes[] = {TBox::None, TBox::Options, TBox::EarlierOptions, TBox::Earlier};
+
+const std::string* BoxTemplate(const TTemplates& t, TBox box) {
+  switch (box) {
+    case TBox::None: return nullptr;
+    case TBox::Options: return &t.box;
+    case TBox::EarlierOptions: return &t.earlierOptionsBox;
+    case TBox::Earlier: return &t.earlierBox;
+  }
+  return nullptr;
+}
+
+// The templates that made a page with that box: this version's, with the box's own.
+TemplateSource TemplatesWith(const TTemplates& t, TBox box) {
+  const std::string* boxTemplate = BoxTemplate(t, box);
+  return [boxTemplate](std::string_view name) {
+    return name == "INPAGE_MESSAGE" && boxTemplate ? *boxTemplate : LoadTemplate(name);
+  };
+}
 
 // What follows the pop-up's divisions: the in-page box's script, when the page has one.
 void AppendBox(TPattern& p, const TTemplates& t, TBox box) {
-  if (box == TBox::Options) {
-    p.Template(t.box, {SlotFill("$$$DIALOG_TEXT$$$", kBoxMessage),
-                       SlotFill("$$$INPAGE_OPTIONS$$$", kBoxOptions)});
+  if (box == TBox::Options || box == TBox::EarlierOptions) {
+    p.Template(*BoxTemplate(t, box), {SlotFill("$$$DIALOG_TEXT$$$", kBoxMessage),
+                                      SlotFill("$$$INPAGE_OPTIONS$$$", kBoxOptions)});
   } else if (box == TBox::Earlier) {
     p.Template(t.earlierBox, {SlotFill("$$$DIALOG_TEXT$$$", kBoxMessage)});
   }
+}
+
+// The inputs of a page with that box as this version takes them: where the box before this
+// version's says OK, that was its caption for none, and the button now follows the page's
+// language.
+TMadePage AsThisVersionTakesIt(TMadePage made, TBox box) {
+  if (box == TBox::EarlierOptions && made.inputs.InPage.Caption == "OK") {
+    made.inputs.InPage.Caption.clear();
+  }
+  return made;
 }
 
 void AppendDivisions(TPattern& p, const TTemplates& t, bool newPage, TBox box) {
@@ -232,10 +262,11 @@ std::string Text(const std::optional<std::string_view>& slot) {
   return slot ? std::string(*slot) : std::string();
 }
 
-// The page built again from the inputs, in the encoding its label named, is the page: the
-// reading was the right one.
-bool BuildsThePage(const TPageInputs& inputs, std::string_view page, bool labelledUtf8) {
-  std::string built = BuildPage(inputs);
+// The page built again from the inputs with the templates that made it, in the encoding its
+// label named, is the page: the reading was the right one.
+bool BuildsThePage(const TPageInputs& inputs, std::string_view page, bool labelledUtf8,
+                   const TemplateSource& templates) {
+  std::string built = BuildPage(inputs, templates);
   if (!labelledUtf8) {
     // BuildPage labels the UTF-8 it is given so; the page was written in Windows-1252.
     static constexpr std::string_view kUtf8 = "charset=UTF-8\" http-equiv=\"content-type\">";
@@ -252,7 +283,7 @@ bool BuildsThePage(const TPageInputs& inputs, std::string_view page, bool labell
 // of its own, the page reads the same with them taken as the frame's or not; the reading that
 // builds the page again is taken, the one without them first.
 std::string FrameOf(const TSlots& slots, TPageInputs inputs, std::string_view page,
-                    bool labelledUtf8) {
+                    bool labelledUtf8, const TemplateSource& templates) {
   const std::string_view start = slots[kHeadStart].value_or("");
   const std::string_view rest = slots[kHeadRest].value_or("");
   const std::string_view end = slots[kHeadEnd].value_or("");
@@ -265,7 +296,7 @@ std::string FrameOf(const TSlots& slots, TPageInputs inputs, std::string_view pa
       head.append(rest);
       head.append(end.substr(0, end.size() - (body ? frame.bodyTag.size() : 0)));
       inputs.SalesPageHead = head;
-      if (!head.empty() && BuildsThePage(inputs, page, labelledUtf8)) return head;
+      if (!head.empty() && BuildsThePage(inputs, page, labelledUtf8, templates)) return head;
     }
   }
   return std::string(start) + std::string(rest) + std::string(end);
@@ -325,7 +356,8 @@ std::optional<TInPageOptions> OptionsOf(std::string_view object) {
   return options;
 }
 
-TMadePage InputsOf(const TSlots& slots, std::string_view page, bool framed) {
+TMadePage InputsOf(const TSlots& slots, std::string_view page, bool framed,
+                   const TemplateSource& templates) {
   TMadePage made;
   TPageInputs& inputs = made.inputs;
   inputs.Encoding = TTextEncoding::Utf8;
@@ -344,7 +376,7 @@ TMadePage InputsOf(const TSlots& slots, std::string_view page, bool framed) {
   inputs.NewHTMLTitle = UnescapeScriptBlock(slots[kNewTitle].value_or(""));
   inputs.NewHTMLBody = UnescapeScriptBlock(slots[kNewBody].value_or(""));
   const bool labelledUtf8 = slots[kCharset] == "UTF-8";
-  if (framed) inputs.SalesPageHead = FrameOf(slots, inputs, page, labelledUtf8);
+  if (framed) inputs.SalesPageHead = FrameOf(slots, inputs, page, labelledUtf8, templates);
   return made;
 }
 
@@ -510,29 +542,32 @@ std::optional<TMadePage> ReadMadePage(std::string_view utf8Page, const TParseLim
   // A text typed into one box may read as the templates' own ("</title>" in the title): of the
   // readings, the first that builds the page again byte for byte is taken, else the first of all,
   // as for a page changed by hand.
+  // A page of an earlier version's box is built again with that box.
   std::optional<TMadePage> first;
-  const auto read = [&](const TPattern& pattern, bool framed) {
+  const auto read = [&](const TPattern& pattern, bool framed, TBox box) {
+    const TemplateSource templates = TemplatesWith(t, box);
     std::optional<TMadePage> exact;
     pattern.Read(utf8Page, [&](const TSlots& slots) {
-      TMadePage made = InputsOf(slots, utf8Page, framed);
-      const bool builds = BuildsThePage(made.inputs, utf8Page, slots[kCharset] == "UTF-8");
-      if (!first) first = made;
-      if (builds) exact = std::move(made);
+      TMadePage made = InputsOf(slots, utf8Page, framed, templates);
+      const bool builds =
+          BuildsThePage(made.inputs, utf8Page, slots[kCharset] == "UTF-8", templates);
+      if (!first) first = AsThisVersionTakesIt(made, box);
+      if (builds) exact = AsThisVersionTakesIt(std::move(made), box);
       return builds;
     });
     return exact;
   };
   for (const bool newPage : {false, true}) {
     for (const TBox box : kBoxes) {
-      if (auto made = read(PageInTemplates(t, newPage, box), false)) return made;
-      if (auto made = read(PageInFrame(t, newPage, box), true)) return made;
+      if (auto made = read(PageInTemplates(t, newPage, box), false, box)) return made;
+      if (auto made = read(PageInFrame(t, newPage, box), true, box)) return made;
     }
   }
   if (first) return first;
   for (const TBox box : {TBox::None, TBox::Earlier}) {
     std::optional<TMadePage> made;
     EarlierPage(t, box).Read(utf8Page, [&](const TSlots& slots) {
-      made = InputsOf(slots, utf8Page, false);
+      made = InputsOf(slots, utf8Page, false, LoadTemplate);
       ReadEarlierPageBehind(Text(slots[kBehind]), t, *made);
       return true;
     });

@@ -25,10 +25,11 @@ struct TMadePage {
 
 // Recognises a page that this program made, by its structure (the leave script with
 // PreventExitPop and ExitPop, MainBody and ExitDive), whether in this version's form or in the
-// earlier one, in which ExitDive held a whole copy of the page behind. A page with text changed
-// by hand inside the parts the boxes filled comes back with the change; one whose structure was
-// changed comes back as far as the page's tree still shows each part. Nothing for any other page.
-// The page is given in UTF-8, decoded as a browser decodes it.
+// earlier one, in which ExitDive held a whole copy of the page behind, and with this version's
+// in-page box or an earlier one's (whose OK, its caption for none, comes back as none). A page
+// with text changed by hand inside the parts the boxes filled comes back with the change; one
+// whose structure was changed comes back as far as the page's tree still shows each part.
+// Nothing for any other page. The page is given in UTF-8, decoded as a browser decodes it.
 // A page too complex to read within `limits` is taken as not the program's.
 std::optional<TMadePage> ReadMadePage(std::string_view utf8Page,
                                       const TParseLimits& limits = TParseLimits::None());

@@ -401,7 +401,6 @@ std::string InPageOptionsScript(const TInPageOptions& options) {
   const char* often = options.Often == TInPageOptions::TOften::EveryView      ? "view"
                       : options.Often == TInPageOptions::TOften::EveryFewDays ? "days"
                                                                               : "visit";
-  const std::string caption = options.Caption.empty() ? "OK" : options.Caption;
   const std::string link = IsInPageLink(options.Link) ? options.Link : "";
   return std::string("{\"often\":\"") + often +
          "\",\"days\":" + number(std::max(options.Days, 1), kInPageMaxDays) +
@@ -410,7 +409,7 @@ std::string InPageOptionsScript(const TInPageOptions& options) {
          ",\"delay\":" + number(options.DelayMs, kInPageMaxDelayMs) +
          ",\"flick\":" + (options.Flick ? "true" : "false") +
          ",\"back\":" + (options.BackButton ? "true" : "false") + ",\"caption\":\"" +
-         EscapeDialogText(caption) + "\",\"link\":\"" + EscapeDialogText(link) +
+         EscapeDialogText(options.Caption) + "\",\"link\":\"" + EscapeDialogText(link) +
          "\",\"events\":" + (options.Events ? "true" : "false") + "}";
 }
 

@@ -20,8 +20,8 @@ struct TInPageOptions {
   int DelayMs = 1000;                   // after the page could be seen, before anything counts
   bool Flick = true;                    // touch: a quick flick back up toward the top
   bool BackButton = false;              // touch: the first Back shows the box instead of leaving
-  std::string Caption = "OK";
-  std::string Link;    // an http(s) address the button goes to, or none
+  std::string Caption;                  // none: the box's own caption in the page's language, or OK
+  std::string Link;                     // an http(s) address the button goes to, or none
   bool Events = true;  // valedix:shown and valedix:closed, and the page's dataLayer
   bool operator==(const TInPageOptions&) const = default;
 };
@@ -105,7 +105,8 @@ std::string BuildPage(const TPageInputs& inputs, const TemplateSource& templates
 TBuiltPage BuildPageWithParts(const TPageInputs& inputs, const TemplateSource& templates);
 
 // The in-page box's options as the script object it reads: numbers held to their limits, the
-// caption and the link as script strings (EscapeDialogText), a link that is not http(s) left out.
+// caption and the link as script strings (EscapeDialogText), an empty caption as it is (the box
+// then has its own), a link that is not http(s) left out.
 std::string InPageOptionsScript(const TInPageOptions& options);
 
 // Whether a link is one the in-page box may go to: an http:// or https:// address with a host,

@@ -22,10 +22,7 @@ int OftenIndex(TOften often) {
 
 }  // namespace
 
-QString InPageRefusal(const QString& caption, const QString& link) {
-  if (caption.trimmed().isEmpty()) {
-    return QStringLiteral("The button needs a caption, such as OK.");
-  }
+QString InPageRefusal(const QString& link) {
   if (!link.isEmpty() && !IsInPageLink(link.toStdString())) {
     return QStringLiteral(
         "The link must be a web address that starts with http:// or https:// and has no "
@@ -92,19 +89,19 @@ TInPageChoice TInPageOptionsDialog::FromFields() const {
   o.BackButton = ui->BackButtonBox->isChecked();
   o.Events = ui->EventsBox->isChecked();
   choice.caption = ui->CaptionBox->text();
+  if (choice.caption.trimmed().isEmpty()) choice.caption.clear();
   choice.link = ui->LinkBox->text().trimmed();
   return choice;
 }
 
 void TInPageOptionsDialog::accept() {
   const TInPageChoice choice = FromFields();
-  const QString refusal = InPageRefusal(choice.caption, choice.link);
+  const QString refusal = InPageRefusal(choice.link);
   if (!refusal.isEmpty()) {
     ui->Refusal->setText(refusal);
     ui->Refusal->show();
-    QLineEdit* culprit = choice.caption.trimmed().isEmpty() ? ui->CaptionBox : ui->LinkBox;
-    culprit->setFocus();
-    culprit->selectAll();
+    ui->LinkBox->setFocus();
+    ui->LinkBox->selectAll();
     return;
   }
   m_choice = choice;

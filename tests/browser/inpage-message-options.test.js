@@ -146,6 +146,8 @@ for (const browser of kBrowsers) {
   test(`${browser.name}: the button's caption and link, opened in the same tab, and no events`, async () => {
     const { page, errors } = await openSettled(browser, url('inpage caption and link'));
     await page.evaluate(() => {
+      // A caption set is the button's in any language.
+      document.documentElement.lang = 'es';
       window.dataLayer = [];
       window.Heard = [];
       for (const name of ['valedix:shown', 'valedix:closed']) {

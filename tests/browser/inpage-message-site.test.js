@@ -116,12 +116,14 @@ for (const browser of kBrowsers) {
       const mark = rect(arabicEnd - 1, arabicEnd);  // the "!" that ends the Arabic line
       const english = rect(arabicEnd + 1, text.data.length);
       return {
+        direction: getComputedStyle(message).direction,
         arabicFromRight: edges.right - arabic.right,
         arabicFromLeft: arabic.left - edges.left,
         markAtLeft: mark.left - arabic.left,
         englishFromLeft: english.left - edges.left,
       };
     });
+    assert.equal(lines.direction, 'rtl', 'the box takes its first line\'s direction on a left-to-right page');
     assert.ok(lines.arabicFromRight < 2, `the Arabic line ends ${lines.arabicFromRight} px from the right`);
     assert.ok(lines.arabicFromLeft > 20, 'the Arabic line is not at the left');
     assert.ok(lines.markAtLeft < 2, 'its closing mark stands at its left end');

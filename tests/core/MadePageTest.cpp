@@ -108,6 +108,46 @@ TEST(MadePage, EarlierPagesComeBack) {
   }
 }
 
+// A page with the in-page box of the version before, in the templates' frame or the page's own
+// (without a doctype or body tag, which the program gave it): that version wrote OK for no
+// caption, which comes back as none, so that the button now reads in the page's language. In
+// this version's box, a caption of OK is one set, and none is none.
+TEST(MadePage, CaptionsOfThisAndTheEarlierBoxComeBack) {
+  const TemplateSource boxBefore = [](std::string_view name) {
+    return LoadTemplate(name == "INPAGE_MESSAGE" ? "INPAGE_MESSAGE_EARLIER_2" : name);
+  };
+  const struct {
+    const char* what;
+    bool earlierBox;
+    std::string head, caption, readCaption;
+  } cases[] = {
+      {"earlier box, its OK", true, "", "OK", ""},
+      {"earlier box, own frame, its OK", true, "<html lang=\"de\"><head><style>p {}</style></head>",
+       "OK", ""},
+      {"earlier box, a caption set", true, "<html lang=\"ar\" dir=\"rtl\">", "Got it", "Got it"},
+      {"this box, OK set", false, "<html lang=\"es\">", "OK", "OK"},
+      {"this box, none", false, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    TPageInputs inputs;
+    inputs.Encoding = TTextEncoding::Utf8;
+    inputs.DialogText = "Wait!\r\n\"Half\" price </script>";
+    inputs.SalesPageTitle = "Offer";
+    inputs.SalesPageHead = c.head;
+    inputs.SalesPageMemo = "<p>Buy</p>";
+    inputs.InPageMessage = true;
+    inputs.InPage.Often = TInPageOptions::TOften::EveryView;
+    inputs.InPage.Caption = c.caption;
+    const std::string page = c.earlierBox ? BuildPage(inputs, boxBefore) : BuildPage(inputs);
+    const std::optional<TMadePage> made = ReadMadePage(page);
+    ASSERT_TRUE(made) << c.what;
+    TPageInputs expected = Expected(inputs);
+    expected.InPage.Caption = c.readCaption;
+    ExpectSameInputs(made->inputs, expected, c.what);
+    EXPECT_TRUE(made->unread.empty()) << c.what;
+  }
+}
+
 // Text changed by hand comes back changed; a structure broken by hand comes back as far as the
 // page's tree still shows it, says what it could not read, and never nests a pop-up.
 TEST(MadePage, PagesChangedByHand) {

@@ -287,7 +287,7 @@ TEST(PageAssembly, InPageMessageAddsItsScriptBeforeTheEndOfTheBody) {
                        EscapeDialogText(dialog)),
           "$$$INPAGE_OPTIONS$$$",
           "{\"often\":\"visit\",\"days\":7,\"edge\":5,\"grace\":0,\"delay\":1000,\"flick\":true,"
-          "\"back\":false,\"caption\":\"OK\",\"link\":\"\",\"events\":true}");
+          "\"back\":false,\"caption\":\"\",\"link\":\"\",\"events\":true}");
       EXPECT_EQ(with, without.substr(0, without.size() - tail.size()) + inPage + tail)
           << "dialog: " << dialog << (newPage ? ", new page" : ", same page");
     }

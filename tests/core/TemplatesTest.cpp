@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(All, TemplateBytes,
                                          TemplateShape{"STEP4_GEN_RADIOLOW", 118, 2, true},
                                          TemplateShape{"STEP4_GEN_RADIOUP", 232, 10, false},
                                          TemplateShape{"RESULT_TEMPLATE", 260, 15, false},
-                                         TemplateShape{"INPAGE_MESSAGE", 11209, 229, false}),
+                                         TemplateShape{"INPAGE_MESSAGE", 12136, 243, false},
+                                         // Kept byte for byte: pages made with it are read
+                                         // back against it.
+                                         TemplateShape{"INPAGE_MESSAGE_EARLIER_2", 11209, 229,
+                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The leave-page message stands on line 10, as the one statement there, and the handler is set
@@ -71,6 +75,7 @@ TEST(Templates, EveryDollarBelongsToOneTokenOccurringOnce) {
       {"STEP4_GEN_RADIOUP", {"$$$TITLE$$$", "$$$BODY$$$"}},
       {"RESULT_TEMPLATE", {"$$$TITLE$$$", "$$$TOP_JS_PART$$$", "$$$BOTTOM_DIVS_PART$$$"}},
       {"INPAGE_MESSAGE", {"$$$DIALOG_TEXT$$$", "$$$INPAGE_OPTIONS$$$"}},
+      {"INPAGE_MESSAGE_EARLIER_2", {"$$$DIALOG_TEXT$$$", "$$$INPAGE_OPTIONS$$$"}},
   };
   for (const auto& [name, names] : tokens) {
     const std::string text = LoadTemplate(name);

@@ -344,8 +344,8 @@ std::optional<std::string> DecodeScriptString(std::string_view body) {
 namespace {
 
 // The in-page box's options as the script reads them: an object that nothing in it can end
-// early, nor the script element, with the caption and the link as typed (OK for no caption, and
-// only an http(s) link).
+// early, nor the script element, with the caption and the link as typed (none for none, which
+// the box reads in the page's language, and only an http(s) link).
 std::vector<std::string> InPageOptionsViolations(const TInPageOptions& options,
                                                  std::string_view text) {
   std::vector<std::string> violations;
@@ -363,7 +363,7 @@ std::vector<std::string> InPageOptionsViolations(const TInPageOptions& options,
     return DecodeScriptString(text.substr(at, end - at));
   };
   const std::optional<std::string> caption = value("caption");
-  if (caption != TypedAsShown(options.Caption.empty() ? "OK" : options.Caption)) {
+  if (caption != TypedAsShown(options.Caption)) {
     violations.push_back("the in-page box's caption does not read as typed");
   }
   const std::optional<std::string> link = value("link");
@@ -650,19 +650,42 @@ std::string AsBoxesHoldIt(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> MadePageFault(TPageInputs inputs) {
+// The inputs as the boxes hold them, in UTF-8, as a browser decodes the page made of them.
+TPageInputs AsOpened(TPageInputs inputs) {
   for (std::string* text : {&inputs.DialogText, &inputs.SalesPageTitle, &inputs.SalesPageHead,
                             &inputs.SalesPageMemo, &inputs.NewHTMLTitle, &inputs.NewHTMLBody}) {
     *text = AsBoxesHoldIt(*text);
   }
-  // The page as a browser decodes it: in UTF-8 whichever encoding it was written in.
-  const std::string page = BuildPage(InUtf8(inputs));
+  return InUtf8(std::move(inputs));
+}
+
+std::optional<std::string> MadePageFault(TPageInputs inputs) {
+  inputs = AsOpened(std::move(inputs));
+  const std::string page = BuildPage(inputs);
   const std::optional<TMadePage> made = ReadMadePage(page);
   if (!made) return "the page is not taken for one the program made";
   if (!made->unread.empty()) {
     return "opening the page leaves part " + std::to_string(int(made->unread.front())) + " unread";
   }
   if (BuildPage(made->inputs) != page) return "the inputs read back make another page";
+  return std::nullopt;
+}
+
+std::optional<std::string> EarlierBoxPageFault(TPageInputs inputs) {
+  inputs = AsOpened(std::move(inputs));
+  inputs.InPageMessage = true;
+  TPageInputs then = inputs;
+  if (then.InPage.Caption.empty()) then.InPage.Caption = "OK";
+  const std::string page = BuildPage(then, [](std::string_view name) {
+    return LoadTemplate(name == "INPAGE_MESSAGE" ? "INPAGE_MESSAGE_EARLIER_2" : name);
+  });
+  const std::optional<TMadePage> made = ReadMadePage(page);
+  if (!made) return "the page is not taken for one the program made";
+  if (!made->unread.empty()) return "opening the page leaves " + made->unread.front() + " unread";
+  if (inputs.InPage.Caption == "OK") inputs.InPage.Caption.clear();
+  if (BuildPage(made->inputs) != BuildPage(inputs)) {
+    return "the inputs read back make another page than theirs";
+  }
   return std::nullopt;
 }
 

@@ -58,13 +58,18 @@ std::optional<std::string> VerdictFault(const TPageInputs& inputs, const TBuiltP
                                         const THtmlTree& tree,
                                         const std::optional<std::string>& warning);
 
-// Where the parser makes markup of a new page's title or body in the page as it loads: a node of
-// their bytes other than the text of a template's script element. Nothing when there is none.
 // What goes wrong when the page made of the inputs, their line ends as the boxes hold them, is
 // opened again (ReadMadePage): not taken for the program's, something left unread, or inputs
 // that make another page. Nothing when the page comes back whole.
 std::optional<std::string> MadePageFault(TPageInputs inputs);
 
+// The same for the page with the in-page box of the version before this one, which wrote OK for
+// no caption: the inputs read back must make the page that the inputs make today, an OK caption
+// taken for none.
+std::optional<std::string> EarlierBoxPageFault(TPageInputs inputs);
+
+// Where the parser makes markup of a new page's title or body in the page as it loads: a node of
+// their bytes other than the text of a template's script element. Nothing when there is none.
 std::optional<std::string> NewPageMarkup(const TBuiltPage& page, const THtmlTree& tree);
 
 }  // namespace valedix::test

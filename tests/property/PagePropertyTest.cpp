@@ -258,5 +258,14 @@ TEST(PageProperty, MadePagesOpenToTheInputsThatMakeThemAgain) {
   }
 }
 
+// A page with the in-page box of the version before opens to the inputs that made it.
+TEST(PageProperty, PagesWithTheEarlierInPageBoxOpenToTheirInputs) {
+  std::mt19937_64 random(kPropertySeed + 2);
+  for (int i = 0; i < 500; ++i) {
+    const std::optional<std::string> fault = EarlierBoxPageFault(RandomPageInputs(random));
+    ASSERT_FALSE(fault) << "case " << i << ": " << *fault;
+  }
+}
+
 }  // namespace
 }  // namespace valedix::test

@@ -274,7 +274,11 @@ TInPageOptions RandomInPageOptions(std::mt19937_64& random, TTextEncoding encodi
   options.Flick = random() % 2 == 0;
   options.BackButton = random() % 2 == 0;
   options.Events = random() % 2 == 0;
-  options.Caption = random() % 4 == 0 ? "OK" : RandomText(random, encoding);
+  // OK set as the caption is no caption: the box keeps it in every language. None now and then
+  // too, the random text drawn all the same, so that the cases after it stay what they were.
+  const auto caption = random() % 4;
+  options.Caption = caption == 0 ? "OK" : RandomText(random, encoding);
+  if (caption == 1) options.Caption.clear();
   options.Link = random() % 2 == 0 ? std::string(kLinks[random() % kLinks.size()])
                                    : kLinks[1] + RandomText(random, encoding);
   return options;

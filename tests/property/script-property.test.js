@@ -117,6 +117,7 @@ function messageShownInPage(context, text, filename) {
     removeEventListener() {},
     createElement: () => ({ attachShadow: () => root }),
     body: { appendChild() {} },
+    documentElement: { lang: '' },
   });
   new vm.Script(text, { filename }).runInContext(context);
   listeners.mouseout({ relatedTarget: null, clientX: 100, clientY: -5 });

@@ -15,8 +15,8 @@
 namespace valedix {
 
 // The in-page box's options, driven with real keys and clicks: the button beside the check box
-// opens them, OK takes them into the finished page, a caption or link that cannot go into the
-// page is refused in the dialog, and Cancel loses nothing.
+// opens them, OK takes them into the finished page, a link that cannot go into the page is
+// refused in the dialog, no caption is the page's language's, and Cancel loses nothing.
 class InPageOptionsTest : public test::MainWindowTestBase {
   Q_OBJECT
 
@@ -124,40 +124,34 @@ class InPageOptionsTest : public test::MainWindowTestBase {
     QCOMPARE(FinishedPage(encoding), BuildPage(expected));
   }
 
-  void BadCaptionsAndLinksAreRefusedInTheDialog_data() {
+  void BadLinksAreRefusedInTheDialog_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("refusal");  // the start of the message; empty: accepted
-    QTest::newRow("no caption") << ""
-                                << ""
-                                << "The button needs a caption";
-    QTest::newRow("blank caption") << "   "
-                                   << ""
-                                   << "The button needs a caption";
-    QTest::newRow("script link") << "OK"
-                                 << "javascript:alert(1)"
-                                 << "The link must be";
-    QTest::newRow("ftp link") << "OK"
-                              << "ftp://example.com/x"
-                              << "The link must be";
-    QTest::newRow("no host") << "OK"
-                             << "https://"
-                             << "The link must be";
-    QTest::newRow("space") << "OK"
-                           << "https://example.com/a b"
-                           << "The link must be";
-    QTest::newRow("web link") << "Go"
-                              << "HTTPS://example.com/a?b#c"
-                              << "";
-    QTest::newRow("no link") << "Go"
-                             << ""
-                             << "";
+    QTest::addColumn<QString>("kept");     // the caption accepted
+    const struct {
+      const char *row, *caption, *link, *refusal, *kept;
+    } rows[] = {
+        {"script link", "OK", "javascript:alert(1)", "The link must be", ""},
+        {"ftp link", "OK", "ftp://example.com/x", "The link must be", ""},
+        {"no host", "OK", "https://", "The link must be", ""},
+        {"space", "OK", "https://example.com/a b", "The link must be", ""},
+        {"web link", "Go", "HTTPS://example.com/a?b#c", "", "Go"},
+        {"no link", "Go", "", "", "Go"},
+        {"no caption", "", "", "", ""},
+        {"a caption of spaces is none", "   ", "", "", ""},
+    };
+    for (const auto& r : rows) {
+      QTest::newRow(r.row) << QString(r.caption) << QString(r.link) << QString(r.refusal)
+                           << QString(r.kept);
+    }
   }
 
-  void BadCaptionsAndLinksAreRefusedInTheDialog() {
+  void BadLinksAreRefusedInTheDialog() {
     QFETCH(QString, caption);
     QFETCH(QString, link);
     QFETCH(QString, refusal);
+    QFETCH(QString, kept);
     QTest::mouseClick(ui->InPageMessage, Qt::LeftButton);
     TInPageOptionsDialog* dialog = OpenOptions();
     QVERIFY(dialog != nullptr);
@@ -168,7 +162,7 @@ class InPageOptionsTest : public test::MainWindowTestBase {
     auto* message = Field<QLabel>(dialog, "Refusal");
     if (refusal.isEmpty()) {
       QVERIFY(!dialog->isVisible());
-      QCOMPARE(dialog->Choice().caption, caption);
+      QCOMPARE(dialog->Choice().caption, kept);
       QCOMPARE(dialog->Choice().link, link);
     } else {
       QVERIFY(dialog->isVisible());
@@ -179,6 +173,32 @@ class InPageOptionsTest : public test::MainWindowTestBase {
       QCOMPARE(Field<QLineEdit>(dialog, "LinkBox")->text(), link.trimmed());
       Press(dialog, QDialogButtonBox::Cancel);
     }
+  }
+
+  // Untouched, the caption's field is empty and says the button reads in the page's language,
+  // which the page leaves to the box; OK typed there is OK in every language.
+  void NoCaptionIsThePageLanguagesAndOkIsOk() {
+    test::TypeText(ui->DialogText, "Wait!");
+    QTest::mouseClick(ui->InPageMessage, Qt::LeftButton);
+    TPageInputs expected = test::SamePageInputs("Wait!", "", "");
+    expected.InPageMessage = true;
+    const std::string page = FinishedPage(TTextEncoding::Windows1252);
+    QCOMPARE(page, BuildPage(expected));
+    QVERIFY(page.find("\"caption\":\"\",") != std::string::npos);
+
+    while (m_form->CurrentStep() > 1) {
+      QTest::mouseClick(m_form->findChild<QPushButton*>("BackButton"), Qt::LeftButton);
+    }
+    TInPageOptionsDialog* dialog = OpenOptions();
+    QVERIFY(dialog != nullptr);
+    auto* caption = Field<QLineEdit>(dialog, "CaptionBox");
+    QCOMPARE(caption->text(), QString());
+    QVERIFY2(caption->placeholderText().contains("page's language"),
+             qPrintable(caption->placeholderText()));
+    Retype(caption, "OK");
+    Press(dialog, QDialogButtonBox::Ok);
+    expected.InPage.Caption = "OK";
+    QCOMPARE(FinishedPage(TTextEncoding::Windows1252), BuildPage(expected));
   }
 
   // Cancel keeps the last choice and the next showing starts from it; the page without the box

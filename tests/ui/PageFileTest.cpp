@@ -304,6 +304,14 @@ class PageFileTest : public test::MainWindowTestBase {
         << bytes(test::EarlierPage(other)) << false << false
         << QStringList{message, title, "", body, "Stay", "<p>Half price</p>"} << true << true
         << newNote;
+    QTest::newRow("the in-page box of the version before")
+        << bytes(BuildPage(other,
+                           [](std::string_view name) {
+                             return LoadTemplate(
+                                 name == "INPAGE_MESSAGE" ? "INPAGE_MESSAGE_EARLIER_2" : name);
+                           }))
+        << false << false << QStringList{message, title, "", body, "Stay", "<p>Half price</p>"}
+        << true << true << newNote;
     QTest::newRow("a word changed by hand")
         << bytes(ReplaceFirst(BuildPage(same), "<p>Buy", "<p>Get")) << false << false
         << QStringList{message, title, "", QString::fromUtf8("<p>Get \u20ac 5</p>"), "", ""}
