@@ -24,7 +24,7 @@ int OftenIndex(TOften often) {
 
 QString InPageRefusal(const QString& link) {
   if (!link.isEmpty() && !IsInPageLink(link.toStdString())) {
-    return QStringLiteral(
+    return TInPageOptionsDialog::tr(
         "The link must be a web address that starts with http:// or https:// and has no "
         "spaces, such as https://www.example.com/offer.html. Leave it empty for a button that "
         "only closes the box.");

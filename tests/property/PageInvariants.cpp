@@ -659,14 +659,20 @@ TPageInputs AsOpened(TPageInputs inputs) {
   return InUtf8(std::move(inputs));
 }
 
+namespace {
+
+std::string LeftUnread(const TMadePage& made) {
+  return "opening the page leaves part " + std::to_string(int(made.unread.front())) + " unread";
+}
+
+}  // namespace
+
 std::optional<std::string> MadePageFault(TPageInputs inputs) {
   inputs = AsOpened(std::move(inputs));
   const std::string page = BuildPage(inputs);
   const std::optional<TMadePage> made = ReadMadePage(page);
   if (!made) return "the page is not taken for one the program made";
-  if (!made->unread.empty()) {
-    return "opening the page leaves part " + std::to_string(int(made->unread.front())) + " unread";
-  }
+  if (!made->unread.empty()) return LeftUnread(*made);
   if (BuildPage(made->inputs) != page) return "the inputs read back make another page";
   return std::nullopt;
 }
@@ -681,7 +687,7 @@ std::optional<std::string> EarlierBoxPageFault(TPageInputs inputs) {
   });
   const std::optional<TMadePage> made = ReadMadePage(page);
   if (!made) return "the page is not taken for one the program made";
-  if (!made->unread.empty()) return "opening the page leaves " + made->unread.front() + " unread";
+  if (!made->unread.empty()) return LeftUnread(*made);
   if (inputs.InPage.Caption == "OK") inputs.InPage.Caption.clear();
   if (BuildPage(made->inputs) != BuildPage(inputs)) {
     return "the inputs read back make another page than theirs";
