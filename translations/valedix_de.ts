@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Open page file</source>
-        <translation>HTML-Datei öffnen</translation>
+        <translation>Seite öffnen</translation>
     </message>
 </context>
 <context>
@@ -62,7 +62,7 @@
     <name>TInPageOptionsDialog</name>
     <message>
         <source>In-page box options</source>
-        <translation>Optionen der Einblendung</translation>
+        <translation>Optionen der Box</translation>
     </message>
     <message>
         <source>How &amp;often:</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Touch screens: the first &amp;Back shows the box instead of leaving</source>
-        <translation>Touchscreens: das erste &amp;Zurück zeigt die Einblendung, statt die Seite zu verlassen</translation>
+        <translation>Touchscreens: das erste &amp;Zurück zeigt die Box, statt die Seite zu verlassen</translation>
     </message>
     <message>
         <source>Button &amp;caption:</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>none: the button closes the box</source>
-        <translation>keiner: der Button schließt die Einblendung</translation>
+        <translation>keiner: der Button schließt die Box</translation>
     </message>
     <message>
         <source>Tell the page&apos;s own analytics (&amp;events valedix:shown and valedix:closed)</source>
@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Also show this message inside the page when a visitor is about to leave</source>
-        <translation>Diese Nachricht auch auf der Seite einblenden, wenn ein Besucher gehen will</translation>
+        <translation>Diese Nachricht auch auf der Seite zeigen, wenn ein Besucher gehen will</translation>
     </message>
     <message>
         <source>In-page box options...</source>
-        <translation>Optionen der Einblendung...</translation>
+        <translation>Box-Optionen...</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
@@ -184,7 +184,7 @@
     <name>TStep2</name>
     <message>
         <source>Copy and paste the title of your main HTML sales page from between the &lt;title&gt; and &lt;/title&gt; tags here:</source>
-        <translation>Kopieren Sie den Titel Ihrer HTML-Verkaufsseite, den Text zwischen den Tags &lt;title&gt; und &lt;/title&gt;, und fügen Sie ihn hier ein:</translation>
+        <translation>Fügen Sie hier den Titel Ihrer Verkaufsseite ein, den Text zwischen &lt;title&gt; und &lt;/title&gt;:</translation>
     </message>
     <message>
         <source>Sales page title</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>Open page file...</source>
-        <translation>HTML-Datei öffnen...</translation>
+        <translation>Seite öffnen...</translation>
     </message>
     <message>
         <source>Optional: paste everything before the body of your sales page here, from &lt;!DOCTYPE&gt; to the &lt;body&gt; tag, so that the page keeps its styles and settings:</source>
-        <translation>Optional: Fügen Sie hier alles ein, was auf Ihrer Verkaufsseite vor dem Body steht, von &lt;!DOCTYPE&gt; bis zum &lt;body&gt;-Tag, damit die Seite ihre Styles und Einstellungen behält:</translation>
+        <translation>Optional: Damit die Seite ihre Styles und Einstellungen behält, fügen Sie hier alles ein, was auf Ihrer Verkaufsseite vor dem Body steht, von &lt;!DOCTYPE&gt; bis zum &lt;body&gt;-Tag:</translation>
     </message>
     <message>
         <source>Sales page head</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation>Aus Zwischenablage einfügen</translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -234,11 +234,11 @@
     </message>
     <message>
         <source>Place your new HTML page title here:</source>
-        <translation>Fügen Sie hier den Titel Ihrer neuen HTML-Seite ein:</translation>
+        <translation>Titel der neuen Seite:</translation>
     </message>
     <message>
         <source>Place your new HTML page body here:</source>
-        <translation>Fügen Sie hier den Body Ihrer neuen HTML-Seite ein:</translation>
+        <translation>Body der neuen Seite:</translation>
     </message>
     <message>
         <source>Same page behind the pop-up</source>
@@ -266,18 +266,18 @@
     </message>
     <message>
         <source>Open page file...</source>
-        <translation>HTML-Datei öffnen...</translation>
+        <translation>Seite öffnen...</translation>
     </message>
 </context>
 <context>
     <name>TStep5</name>
     <message>
         <source>Use the &quot;Copy to Clipboard&quot; button to copy all code and then paste it into your favorite HTML editor. You can also use the &quot;Save to HTML File...&quot; button to simply save the entire page which you can then upload to your server.</source>
-        <translation>Kopieren Sie mit dem Button „In Zwischenablage kopieren“ den gesamten Code und fügen Sie ihn in Ihren bevorzugten HTML-Editor ein. Oder speichern Sie mit dem Button „Als HTM-Datei speichern...“ einfach die ganze Seite, um sie dann auf Ihren Server hochzuladen.</translation>
+        <translation>Kopieren Sie mit „Alles kopieren“ den ganzen Code und fügen Sie ihn in Ihren HTML-Editor ein. Oder speichern Sie mit „HTM-Datei speichern...“ einfach die ganze Seite und laden Sie sie dann auf Ihren Server hoch.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>In Zwischenablage kopieren</translation>
+        <translation>Alles kopieren</translation>
     </message>
     <message>
         <source>Finished page</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Save to HTM file...</source>
-        <translation>Als HTM-Datei speichern...</translation>
+        <translation>HTM-Datei speichern...</translation>
     </message>
     <message>
         <source>Shows the finished page in the web browser</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>the in-page box&apos;s options</source>
-        <translation>die Optionen der Einblendung</translation>
+        <translation>die Optionen der Box</translation>
     </message>
     <message>
         <source>the sales page body</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>The title has characters that Western European (Windows-1252) lacks, so the whole page is saved as UTF-8.</source>
-        <translation>Der Titel enthält Zeichen, die es in Westeuropäisch (Windows-1252) nicht gibt, daher wird die ganze Seite als UTF-8 gespeichert.</translation>
+        <translation>Der Titel enthält Zeichen, die es in der Codierung Westeuropäisch (Windows-1252) nicht gibt, daher wird die ganze Seite als UTF-8 gespeichert.</translation>
     </message>
     <message>
         <source>The file is saved in Western European (Windows-1252), as the page says; the copy on the clipboard says UTF-8, as editors save what is pasted into them.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Open page file</source>
-        <translation>HTML-Datei öffnen</translation>
+        <translation>Seite öffnen</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page and the new page behind the pop-up are back in their boxes.</source>

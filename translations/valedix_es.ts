@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Open page file</source>
-        <translation>Abrir archivo HTML</translation>
+        <translation>Abrir página</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Also show this message inside the page when a visitor is about to leave</source>
-        <translation>Mostrar también este mensaje dentro de la página cuando un visitante esté a punto de salir</translation>
+        <translation>Mostrar también este mensaje en la página cuando el visitante vaya a salir</translation>
     </message>
     <message>
         <source>In-page box options...</source>
@@ -184,7 +184,7 @@
     <name>TStep2</name>
     <message>
         <source>Copy and paste the title of your main HTML sales page from between the &lt;title&gt; and &lt;/title&gt; tags here:</source>
-        <translation>Copia y pega aquí el título de tu página de ventas HTML principal, lo que está entre las etiquetas &lt;title&gt; y &lt;/title&gt;:</translation>
+        <translation>Pega aquí el título de tu página de ventas, el texto entre las etiquetas &lt;title&gt; y &lt;/title&gt;:</translation>
     </message>
     <message>
         <source>Sales page title</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Open page file...</source>
-        <translation>Abrir archivo HTML...</translation>
+        <translation>Abrir página...</translation>
     </message>
     <message>
         <source>Optional: paste everything before the body of your sales page here, from &lt;!DOCTYPE&gt; to the &lt;body&gt; tag, so that the page keeps its styles and settings:</source>
@@ -211,7 +211,7 @@
     <name>TStep3</name>
     <message>
         <source>Copy and paste everything from between the &lt;body&gt; and &lt;/body&gt; tags of your main sales page. This can be any HTML you want just as you would with any other web page.</source>
-        <translation>Copia y pega todo lo que está entre las etiquetas &lt;body&gt; y &lt;/body&gt; de tu página de ventas principal. Puede ser cualquier HTML, igual que en cualquier otra página web.</translation>
+        <translation>Copia y pega todo lo que está entre las etiquetas &lt;body&gt; y &lt;/body&gt; de tu página de ventas. Puede ser cualquier HTML, igual que en cualquier otra página web.</translation>
     </message>
     <message>
         <source>Sales page body</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation>Pegar del portapapeles</translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
@@ -234,11 +234,11 @@
     </message>
     <message>
         <source>Place your new HTML page title here:</source>
-        <translation>Pega aquí el título de tu nueva página HTML:</translation>
+        <translation>Título de la página nueva:</translation>
     </message>
     <message>
         <source>Place your new HTML page body here:</source>
-        <translation>Pega aquí el cuerpo de tu nueva página HTML:</translation>
+        <translation>Cuerpo de la página nueva:</translation>
     </message>
     <message>
         <source>Same page behind the pop-up</source>
@@ -266,18 +266,18 @@
     </message>
     <message>
         <source>Open page file...</source>
-        <translation>Abrir archivo HTML...</translation>
+        <translation>Abrir página...</translation>
     </message>
 </context>
 <context>
     <name>TStep5</name>
     <message>
         <source>Use the &quot;Copy to Clipboard&quot; button to copy all code and then paste it into your favorite HTML editor. You can also use the &quot;Save to HTML File...&quot; button to simply save the entire page which you can then upload to your server.</source>
-        <translation>Usa el botón «Copiar al portapapeles» para copiar todo el código y pégalo luego en tu editor HTML favorito. También puedes usar el botón «Guardar como archivo HTM...» para guardar sin más la página entera y subirla después a tu servidor.</translation>
+        <translation>Usa el botón «Copiar todo» para copiar todo el código y pégalo luego en tu editor HTML favorito. También puedes usar el botón «Guardar como HTM...» para guardar sin más la página entera y subirla después a tu servidor.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Copiar al portapapeles</translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <source>Finished page</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Save to HTM file...</source>
-        <translation>Guardar como archivo HTM...</translation>
+        <translation>Guardar como HTM...</translation>
     </message>
     <message>
         <source>Shows the finished page in the web browser</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Preview in Browser</source>
-        <translation>Vista previa en el navegador</translation>
+        <translation>Ver en el navegador</translation>
     </message>
 </context>
 <context>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>The title has characters that Western European (Windows-1252) lacks, so the whole page is saved as UTF-8.</source>
-        <translation>El título tiene caracteres que no existen en Europeo occidental (Windows-1252), así que toda la página se guarda en UTF-8.</translation>
+        <translation>El título tiene caracteres que no existen en la codificación Europeo occidental (Windows-1252), así que toda la página se guarda en UTF-8.</translation>
     </message>
     <message>
         <source>The file is saved in Western European (Windows-1252), as the page says; the copy on the clipboard says UTF-8, as editors save what is pasted into them.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Open page file</source>
-        <translation>Abrir archivo HTML</translation>
+        <translation>Abrir página</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page and the new page behind the pop-up are back in their boxes.</source>

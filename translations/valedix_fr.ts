@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Open page file</source>
-        <translation>Ouvrir un fichier HTML</translation>
+        <translation>Ouvrir une page</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     <name>TStep2</name>
     <message>
         <source>Copy and paste the title of your main HTML sales page from between the &lt;title&gt; and &lt;/title&gt; tags here:</source>
-        <translation>Copiez et collez ici le titre de votre page de vente HTML principale, qui se trouve entre les balises &lt;title&gt; et &lt;/title&gt;&#xa0;:</translation>
+        <translation>Collez ici le titre de votre page de vente, le texte entre les balises &lt;title&gt; et &lt;/title&gt;&#xa0;:</translation>
     </message>
     <message>
         <source>Sales page title</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Open page file...</source>
-        <translation>Ouvrir un fichier HTML...</translation>
+        <translation>Ouvrir une page...</translation>
     </message>
     <message>
         <source>Optional: paste everything before the body of your sales page here, from &lt;!DOCTYPE&gt; to the &lt;body&gt; tag, so that the page keeps its styles and settings:</source>
@@ -211,7 +211,7 @@
     <name>TStep3</name>
     <message>
         <source>Copy and paste everything from between the &lt;body&gt; and &lt;/body&gt; tags of your main sales page. This can be any HTML you want just as you would with any other web page.</source>
-        <translation>Copiez et collez tout ce qui se trouve entre les balises &lt;body&gt; et &lt;/body&gt; de votre page de vente principale. Vous pouvez y mettre n’importe quel HTML, comme pour toute autre page web.</translation>
+        <translation>Copiez et collez tout ce qui se trouve entre les balises &lt;body&gt; et &lt;/body&gt; de votre page de vente. Vous pouvez y mettre n’importe quel HTML, comme pour toute autre page web.</translation>
     </message>
     <message>
         <source>Sales page body</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation>Coller depuis le presse-papiers</translation>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
@@ -234,11 +234,11 @@
     </message>
     <message>
         <source>Place your new HTML page title here:</source>
-        <translation>Collez ici le titre de votre nouvelle page HTML&#xa0;:</translation>
+        <translation>Titre de la nouvelle page&#xa0;:</translation>
     </message>
     <message>
         <source>Place your new HTML page body here:</source>
-        <translation>Collez ici le corps de votre nouvelle page HTML&#xa0;:</translation>
+        <translation>Corps de la nouvelle page&#xa0;:</translation>
     </message>
     <message>
         <source>Same page behind the pop-up</source>
@@ -266,18 +266,18 @@
     </message>
     <message>
         <source>Open page file...</source>
-        <translation>Ouvrir un fichier HTML...</translation>
+        <translation>Ouvrir une page...</translation>
     </message>
 </context>
 <context>
     <name>TStep5</name>
     <message>
         <source>Use the &quot;Copy to Clipboard&quot; button to copy all code and then paste it into your favorite HTML editor. You can also use the &quot;Save to HTML File...&quot; button to simply save the entire page which you can then upload to your server.</source>
-        <translation>Utilisez le bouton «&#xa0;Copier dans le presse-papiers&#xa0;» pour copier tout le code, puis collez-le dans votre éditeur HTML préféré. Vous pouvez aussi utiliser le bouton «&#xa0;Enregistrer en fichier HTM...&#xa0;» pour enregistrer simplement toute la page, puis la mettre en ligne sur votre serveur.</translation>
+        <translation>Utilisez le bouton «&#xa0;Tout copier&#xa0;» pour copier tout le code, puis collez-le dans votre éditeur HTML préféré. Vous pouvez aussi utiliser le bouton «&#xa0;Enregistrer en HTM...&#xa0;» pour enregistrer simplement toute la page, puis la mettre en ligne sur votre serveur.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
+        <translation>Tout copier</translation>
     </message>
     <message>
         <source>Finished page</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Save to HTM file...</source>
-        <translation>Enregistrer en fichier HTM...</translation>
+        <translation>Enregistrer en HTM...</translation>
     </message>
     <message>
         <source>Shows the finished page in the web browser</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Open page file</source>
-        <translation>Ouvrir un fichier HTML</translation>
+        <translation>Ouvrir une page</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page and the new page behind the pop-up are back in their boxes.</source>

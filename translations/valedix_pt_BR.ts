@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Open page file</source>
-        <translation>Abrir arquivo HTML</translation>
+        <translation>Abrir página</translation>
     </message>
 </context>
 <context>
@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Also show this message inside the page when a visitor is about to leave</source>
-        <translation>Mostrar esta mensagem também dentro da página quando um visitante estiver prestes a sair</translation>
+        <translation>Mostrar esta mensagem também na página quando o visitante estiver saindo</translation>
     </message>
     <message>
         <source>In-page box options...</source>
-        <translation>Opções da caixa na página...</translation>
+        <translation>Opções da caixa...</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
@@ -184,7 +184,7 @@
     <name>TStep2</name>
     <message>
         <source>Copy and paste the title of your main HTML sales page from between the &lt;title&gt; and &lt;/title&gt; tags here:</source>
-        <translation>Copie e cole aqui o título da sua página de vendas HTML principal, o que fica entre as tags &lt;title&gt; e &lt;/title&gt;:</translation>
+        <translation>Cole aqui o título da sua página de vendas, o texto entre as tags &lt;title&gt; e &lt;/title&gt;:</translation>
     </message>
     <message>
         <source>Sales page title</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Open page file...</source>
-        <translation>Abrir arquivo HTML...</translation>
+        <translation>Abrir página...</translation>
     </message>
     <message>
         <source>Optional: paste everything before the body of your sales page here, from &lt;!DOCTYPE&gt; to the &lt;body&gt; tag, so that the page keeps its styles and settings:</source>
@@ -211,7 +211,7 @@
     <name>TStep3</name>
     <message>
         <source>Copy and paste everything from between the &lt;body&gt; and &lt;/body&gt; tags of your main sales page. This can be any HTML you want just as you would with any other web page.</source>
-        <translation>Copie e cole tudo o que fica entre as tags &lt;body&gt; e &lt;/body&gt; da sua página de vendas principal. Pode ser qualquer HTML, como em qualquer outra página web.</translation>
+        <translation>Copie e cole tudo o que fica entre as tags &lt;body&gt; e &lt;/body&gt; da sua página de vendas. Pode ser qualquer HTML, como em qualquer outra página web.</translation>
     </message>
     <message>
         <source>Sales page body</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation>Colar da área de transferência</translation>
+        <translation>Colar</translation>
     </message>
 </context>
 <context>
@@ -234,11 +234,11 @@
     </message>
     <message>
         <source>Place your new HTML page title here:</source>
-        <translation>Cole aqui o título da sua nova página HTML:</translation>
+        <translation>Título da nova página:</translation>
     </message>
     <message>
         <source>Place your new HTML page body here:</source>
-        <translation>Cole aqui o corpo da sua nova página HTML:</translation>
+        <translation>Corpo da nova página:</translation>
     </message>
     <message>
         <source>Same page behind the pop-up</source>
@@ -266,18 +266,18 @@
     </message>
     <message>
         <source>Open page file...</source>
-        <translation>Abrir arquivo HTML...</translation>
+        <translation>Abrir página...</translation>
     </message>
 </context>
 <context>
     <name>TStep5</name>
     <message>
         <source>Use the &quot;Copy to Clipboard&quot; button to copy all code and then paste it into your favorite HTML editor. You can also use the &quot;Save to HTML File...&quot; button to simply save the entire page which you can then upload to your server.</source>
-        <translation>Use o botão “Copiar para a área de transferência” para copiar todo o código e depois cole-o no seu editor HTML favorito. Você também pode usar o botão “Salvar como arquivo HTM...” para simplesmente salvar a página inteira e depois fazer o upload dela para o seu servidor.</translation>
+        <translation>Use o botão “Copiar tudo” para copiar todo o código e depois cole-o no seu editor HTML favorito. Você também pode usar o botão “Salvar como HTM...” para simplesmente salvar a página inteira e depois fazer o upload dela para o seu servidor.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Copiar para a área de transferência</translation>
+        <translation>Copiar tudo</translation>
     </message>
     <message>
         <source>Finished page</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Save to HTM file...</source>
-        <translation>Salvar como arquivo HTM...</translation>
+        <translation>Salvar como HTM...</translation>
     </message>
     <message>
         <source>Shows the finished page in the web browser</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>The title has characters that Western European (Windows-1252) lacks, so the whole page is saved as UTF-8.</source>
-        <translation>O título tem caracteres que o Europeu Ocidental (Windows-1252) não tem, então a página inteira é salva em UTF-8.</translation>
+        <translation>O título tem caracteres que não existem na codificação Europeu Ocidental (Windows-1252), então a página inteira é salva em UTF-8.</translation>
     </message>
     <message>
         <source>The file is saved in Western European (Windows-1252), as the page says; the copy on the clipboard says UTF-8, as editors save what is pasted into them.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Open page file</source>
-        <translation>Abrir arquivo HTML</translation>
+        <translation>Abrir página</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page and the new page behind the pop-up are back in their boxes.</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Your work from last time is back in the boxes. Clear them all and start with an empty page.</source>
-        <translation>Seu trabalho da última vez está de volta nos campos. Limpar todos e começar com uma página vazia.</translation>
+        <translation>Seu trabalho da última vez está de volta nos campos. Limpa todos os campos e recomeça com uma página vazia.</translation>
     </message>
     <message>
         <source>Cannot keep your work in &quot;%1&quot;.</source>
