@@ -5,14 +5,14 @@
     <name>BoxText</name>
     <message>
         <source>The text holds characters that Windows-1252 has no bytes for</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto tiene caracteres que no existen en Windows-1252</translation>
     </message>
 </context>
 <context>
     <name>ErrorDisplay</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado</translation>
     </message>
 </context>
 <context>
@@ -20,397 +20,373 @@
     <message>
         <source>Reading %1...</source>
         <extracomment>%1 is the name of the page file being read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Open page file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>www.valedix.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Valedix</translation>
     </message>
     <message>
         <source>Brought to you by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un producto de:</translation>
     </message>
     <message>
         <source>All rights reserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valedix Software Ltd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valedix</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TInPageOptionsDialog</name>
     <message>
         <source>In-page box options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del recuadro</translation>
     </message>
     <message>
         <source>How &amp;often:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frecuencia:</translation>
     </message>
     <message>
         <source>Every page view</source>
-        <translation type="unfinished"></translation>
+        <translation>En cada página vista</translation>
     </message>
     <message>
         <source>Once per visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez por visita</translation>
     </message>
     <message>
         <source>Once every few days</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez cada X días</translation>
     </message>
     <message>
         <source>&amp;Days between:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervalo:</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> días</translation>
     </message>
     <message>
         <source>&amp;Top edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde &amp;superior:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>&amp;Grace period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de &amp;gracia:</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>&amp;Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retardo:</translation>
     </message>
     <message>
         <source>Touch screens: a quick &amp;flick back up toward the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas táctiles: un &amp;deslizamiento rápido hacia arriba</translation>
     </message>
     <message>
         <source>Touch screens: the first &amp;Back shows the box instead of leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas táctiles: el primer &amp;Atrás muestra el recuadro en vez de salir</translation>
     </message>
     <message>
         <source>Button &amp;caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto del botón:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Button &amp;link:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enlace del botón:</translation>
     </message>
     <message>
         <source>none: the button closes the box</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno: el botón cierra el recuadro</translation>
     </message>
     <message>
         <source>Tell the page&apos;s own analytics (&amp;events valedix:shown and valedix:closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notificar a la analítica de la página (eventos valedix:shown y valedix:closed)</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Valedix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Valedix Pro upgrade offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferta para pasarte a Valedix Pro</translation>
     </message>
     <message>
         <source>Enter the text here that you wish to show in the initial popup box. This is text only so there is no formatting except line brakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí el texto que quieres mostrar en el pop-up inicial. Es solo texto, así que no lleva formato, salvo los saltos de línea.</translation>
     </message>
     <message>
         <source>Pop-up message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje del pop-up</translation>
     </message>
     <message>
         <source>Also show this message inside the page when a visitor is about to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar también este mensaje en la página cuando el visitante vaya a salir</translation>
     </message>
     <message>
         <source>In-page box options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del recuadro...</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Atrás</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Pásate a Pro</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
     <name>TStep2</name>
     <message>
         <source>Copy and paste the title of your main HTML sales page from between the &lt;title&gt; and &lt;/title&gt; tags here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega aquí el título de tu página de ventas, el texto entre las etiquetas &lt;title&gt; y &lt;/title&gt;:</translation>
     </message>
     <message>
         <source>Sales page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la página de ventas</translation>
     </message>
     <message>
         <source>Fills the sales page title, head and body from a saved HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena el título, la cabecera y el cuerpo de la página de ventas a partir de una página HTML guardada</translation>
     </message>
     <message>
         <source>Open page file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página...</translation>
     </message>
     <message>
         <source>Optional: paste everything before the body of your sales page here, from &lt;!DOCTYPE&gt; to the &lt;body&gt; tag, so that the page keeps its styles and settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: pega aquí todo lo que va antes del cuerpo de tu página de ventas, desde &lt;!DOCTYPE&gt; hasta la etiqueta &lt;body&gt;, para que la página conserve sus estilos y ajustes:</translation>
     </message>
     <message>
         <source>Sales page head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabecera de la página de ventas</translation>
     </message>
 </context>
 <context>
     <name>TStep3</name>
     <message>
         <source>Copy and paste everything from between the &lt;body&gt; and &lt;/body&gt; tags of your main sales page. This can be any HTML you want just as you would with any other web page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia y pega todo lo que está entre las etiquetas &lt;body&gt; y &lt;/body&gt; de tu página de ventas. Puede ser cualquier HTML, igual que en cualquier otra página web.</translation>
     </message>
     <message>
         <source>Sales page body</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerpo de la página de ventas</translation>
     </message>
     <message>
         <source>Clear text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar campo</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
     <name>TStep4</name>
     <message>
         <source>Please select one of the options below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una de las opciones siguientes:</translation>
     </message>
     <message>
         <source>Place your new HTML page title here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la página nueva:</translation>
     </message>
     <message>
         <source>Place your new HTML page body here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerpo de la página nueva:</translation>
     </message>
     <message>
         <source>Same page behind the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Misma página detrás del pop-up</translation>
     </message>
     <message>
         <source>Select this option if you wish your same html page to remain behind the popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la misma página detrás del pop-up</translation>
     </message>
     <message>
         <source>Select this if you wish to have new HTML load on the page behind your exit popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar una página nueva detrás del pop-up de salida</translation>
     </message>
     <message>
         <source>New page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la página nueva</translation>
     </message>
     <message>
         <source>New page body</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerpo de la página nueva</translation>
     </message>
     <message>
         <source>Fills the new page title and body from a saved HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena el título y el cuerpo de la página nueva a partir de una página HTML guardada</translation>
     </message>
     <message>
         <source>Open page file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página...</translation>
     </message>
 </context>
 <context>
     <name>TStep5</name>
     <message>
         <source>Use the &quot;Copy to Clipboard&quot; button to copy all code and then paste it into your favorite HTML editor. You can also use the &quot;Save to HTML File...&quot; button to simply save the entire page which you can then upload to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el botón «Copiar todo» para copiar todo el código y pégalo luego en tu editor HTML favorito. También puedes usar el botón «Guardar como HTM...» para guardar sin más la página entera y subirla después a tu servidor.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLabel { background-color: #fff4ce; border: 1px solid #e0b84c; color: #4a3800; padding-left: 6px; padding-right: 6px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <source>Finished page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página final</translation>
     </message>
     <message>
         <source>Save to HTM file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como HTM...</translation>
     </message>
     <message>
         <source>Shows the finished page in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la página final en el navegador web</translation>
     </message>
     <message>
         <source>Preview in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver en el navegador</translation>
     </message>
 </context>
 <context>
     <name>valedix::TMainForm</name>
     <message>
         <source>HTML documents (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos HTML (*.htm *.html)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>the pop-up message</source>
-        <translation type="unfinished"></translation>
+        <translation>el mensaje del pop-up</translation>
     </message>
     <message>
         <source>the in-page box&apos;s options</source>
-        <translation type="unfinished"></translation>
+        <translation>las opciones del recuadro</translation>
     </message>
     <message>
         <source>the sales page body</source>
-        <translation type="unfinished"></translation>
+        <translation>el cuerpo de la página de ventas</translation>
     </message>
     <message>
         <source>the page behind the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>la página detrás del pop-up</translation>
     </message>
     <message>
         <source>&amp;Produce &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generar &gt;</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente &gt;</translation>
     </message>
     <message>
         <source>Step %1.</source>
         <extracomment>The caption on the tab of a step of the wizard; %1 is its number, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1.</translation>
     </message>
     <message>
         <source>The title has characters that Western European (Windows-1252) lacks, so the whole page is saved as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título tiene caracteres que no existen en la codificación Europeo occidental (Windows-1252), así que toda la página se guarda en UTF-8.</translation>
     </message>
     <message>
         <source>The file is saved in Western European (Windows-1252), as the page says; the copy on the clipboard says UTF-8, as editors save what is pasted into them.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se guarda en Europeo occidental (Windows-1252), como indica la página; la copia del portapapeles indica UTF-8, porque los editores guardan así lo que se pega en ellos.</translation>
     </message>
     <message>
         <source>Open page file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page and the new page behind the pop-up are back in their boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página se creó con Valedix: su mensaje, su página de ventas y la página nueva detrás del pop-up vuelven a estar en sus campos.</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page (the same page behind the pop-up) are back in their boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página se creó con Valedix: su mensaje y su página de ventas (la misma página detrás del pop-up) vuelven a estar en sus campos.</translation>
     </message>
     <message>
         <source>It was changed by hand, and %1 could not be read back.</source>
         <extracomment>%1 lists what was lost, such as &quot;the pop-up message and the sales page body&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página se modificó a mano y no fue posible recuperar %1.</translation>
     </message>
     <message>
         <source>You edited the finished page, and the boxes have changed since it was made. Make it again from the boxes, replacing your edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Has editado la página final y los campos han cambiado desde que se generó. ¿Generarla de nuevo a partir de los campos y reemplazar tus cambios?</translation>
     </message>
     <message>
         <source>&amp;Replace my edits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar mis cambios</translation>
     </message>
     <message>
         <source>&amp;Keep my edits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservar mis cambios</translation>
     </message>
     <message>
         <source>Start afresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar de cero</translation>
     </message>
     <message>
         <source>Your work from last time is back in the boxes. Clear them all and start with an empty page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu trabajo de la última vez vuelve a estar en los campos. Vacíalos todos y empieza con una página vacía.</translation>
     </message>
     <message>
         <source>Cannot keep your work in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar tu trabajo en «%1».</translation>
     </message>
     <message>
         <source>Clear every box and start again at step 1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Vaciar todos los campos y volver a empezar en el paso 1?</translation>
     </message>
 </context>
 </TS>

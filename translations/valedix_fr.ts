@@ -5,14 +5,14 @@
     <name>BoxText</name>
     <message>
         <source>The text holds characters that Windows-1252 has no bytes for</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte contient des caractères qui n’existent pas en Windows-1252</translation>
     </message>
 </context>
 <context>
     <name>ErrorDisplay</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
 </context>
 <context>
@@ -20,397 +20,373 @@
     <message>
         <source>Reading %1...</source>
         <extracomment>%1 is the name of the page file being read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Open page file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une page</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>www.valedix.example</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Valedix</translation>
     </message>
     <message>
         <source>Brought to you by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposé par&#xa0;:</translation>
     </message>
     <message>
         <source>All rights reserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valedix Software Ltd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous droits réservés.</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valedix</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TInPageOptionsDialog</name>
     <message>
         <source>In-page box options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de l’encadré</translation>
     </message>
     <message>
         <source>How &amp;often:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fréquence&#xa0;:</translation>
     </message>
     <message>
         <source>Every page view</source>
-        <translation type="unfinished"></translation>
+        <translation>À chaque page vue</translation>
     </message>
     <message>
         <source>Once per visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois par visite</translation>
     </message>
     <message>
         <source>Once every few days</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois tous les X jours</translation>
     </message>
     <message>
         <source>&amp;Days between:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervalle&#xa0;:</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> jours</translation>
     </message>
     <message>
         <source>&amp;Top edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord &amp;supérieur&#xa0;:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>&amp;Grace period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période de &amp;grâce&#xa0;:</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>&amp;Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Délai&#xa0;:</translation>
     </message>
     <message>
         <source>Touch screens: a quick &amp;flick back up toward the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans tactiles&#xa0;: un &amp;balayage rapide vers le haut</translation>
     </message>
     <message>
         <source>Touch screens: the first &amp;Back shows the box instead of leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans tactiles&#xa0;: le premier &amp;Retour affiche l’encadré au lieu de quitter la page</translation>
     </message>
     <message>
         <source>Button &amp;caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texte du bouton&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Button &amp;link:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lien du bouton&#xa0;:</translation>
     </message>
     <message>
         <source>none: the button closes the box</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun&#xa0;: le bouton ferme l’encadré</translation>
     </message>
     <message>
         <source>Tell the page&apos;s own analytics (&amp;events valedix:shown and valedix:closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer les événements valedix:shown et valedix:closed à l’outil d’analyse de la page</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Valedix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Valedix Pro upgrade offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Offre&#xa0;: passer à Valedix Pro</translation>
     </message>
     <message>
         <source>Enter the text here that you wish to show in the initial popup box. This is text only so there is no formatting except line brakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici le texte à afficher dans le pop-up initial. C’est du texte brut&#xa0;: aucune mise en forme, hormis les sauts de ligne.</translation>
     </message>
     <message>
         <source>Pop-up message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message du pop-up</translation>
     </message>
     <message>
         <source>Also show this message inside the page when a visitor is about to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher aussi ce message dans la page quand un visiteur s’apprête à partir</translation>
     </message>
     <message>
         <source>In-page box options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de l’encadré...</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’emploi</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à Pro</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>TStep2</name>
     <message>
         <source>Copy and paste the title of your main HTML sales page from between the &lt;title&gt; and &lt;/title&gt; tags here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez ici le titre de votre page de vente, le texte entre les balises &lt;title&gt; et &lt;/title&gt;&#xa0;:</translation>
     </message>
     <message>
         <source>Sales page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la page de vente</translation>
     </message>
     <message>
         <source>Fills the sales page title, head and body from a saved HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplit le titre, l’en-tête et le corps de la page de vente à partir d’une page HTML enregistrée</translation>
     </message>
     <message>
         <source>Open page file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une page...</translation>
     </message>
     <message>
         <source>Optional: paste everything before the body of your sales page here, from &lt;!DOCTYPE&gt; to the &lt;body&gt; tag, so that the page keeps its styles and settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif&#xa0;: collez ici tout ce qui précède le corps de votre page de vente, de &lt;!DOCTYPE&gt; jusqu’à la balise &lt;body&gt;, pour que la page garde ses styles et ses réglages&#xa0;:</translation>
     </message>
     <message>
         <source>Sales page head</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de la page de vente</translation>
     </message>
 </context>
 <context>
     <name>TStep3</name>
     <message>
         <source>Copy and paste everything from between the &lt;body&gt; and &lt;/body&gt; tags of your main sales page. This can be any HTML you want just as you would with any other web page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez et collez tout ce qui se trouve entre les balises &lt;body&gt; et &lt;/body&gt; de votre page de vente. Vous pouvez y mettre n’importe quel HTML, comme pour toute autre page web.</translation>
     </message>
     <message>
         <source>Sales page body</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps de la page de vente</translation>
     </message>
     <message>
         <source>Clear text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le champ</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
     <name>TStep4</name>
     <message>
         <source>Please select one of the options below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir l’une des options ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>Place your new HTML page title here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la nouvelle page&#xa0;:</translation>
     </message>
     <message>
         <source>Place your new HTML page body here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps de la nouvelle page&#xa0;:</translation>
     </message>
     <message>
         <source>Same page behind the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Même page derrière le pop-up</translation>
     </message>
     <message>
         <source>Select this option if you wish your same html page to remain behind the popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la même page derrière le pop-up</translation>
     </message>
     <message>
         <source>Select this if you wish to have new HTML load on the page behind your exit popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une nouvelle page derrière le pop-up de sortie</translation>
     </message>
     <message>
         <source>New page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la nouvelle page</translation>
     </message>
     <message>
         <source>New page body</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps de la nouvelle page</translation>
     </message>
     <message>
         <source>Fills the new page title and body from a saved HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplit le titre et le corps de la nouvelle page à partir d’une page HTML enregistrée</translation>
     </message>
     <message>
         <source>Open page file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une page...</translation>
     </message>
 </context>
 <context>
     <name>TStep5</name>
     <message>
         <source>Use the &quot;Copy to Clipboard&quot; button to copy all code and then paste it into your favorite HTML editor. You can also use the &quot;Save to HTML File...&quot; button to simply save the entire page which you can then upload to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le bouton «&#xa0;Tout copier&#xa0;» pour copier tout le code, puis collez-le dans votre éditeur HTML préféré. Vous pouvez aussi utiliser le bouton «&#xa0;Enregistrer en HTM...&#xa0;» pour enregistrer simplement toute la page, puis la mettre en ligne sur votre serveur.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLabel { background-color: #fff4ce; border: 1px solid #e0b84c; color: #4a3800; padding-left: 6px; padding-right: 6px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout copier</translation>
     </message>
     <message>
         <source>Finished page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page finale</translation>
     </message>
     <message>
         <source>Save to HTM file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en HTM...</translation>
     </message>
     <message>
         <source>Shows the finished page in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la page finale dans le navigateur web</translation>
     </message>
     <message>
         <source>Preview in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu dans le navigateur</translation>
     </message>
 </context>
 <context>
     <name>valedix::TMainForm</name>
     <message>
         <source>HTML documents (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents HTML (*.htm *.html)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>the pop-up message</source>
-        <translation type="unfinished"></translation>
+        <translation>le message du pop-up</translation>
     </message>
     <message>
         <source>the in-page box&apos;s options</source>
-        <translation type="unfinished"></translation>
+        <translation>les options de l’encadré</translation>
     </message>
     <message>
         <source>the sales page body</source>
-        <translation type="unfinished"></translation>
+        <translation>le corps de la page de vente</translation>
     </message>
     <message>
         <source>the page behind the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>la page derrière le pop-up</translation>
     </message>
     <message>
         <source>&amp;Produce &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Générer &gt;</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
         <source>Step %1.</source>
         <extracomment>The caption on the tab of a step of the wizard; %1 is its number, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1.</translation>
     </message>
     <message>
         <source>The title has characters that Western European (Windows-1252) lacks, so the whole page is saved as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre contient des caractères absents de l’encodage Europe occidentale (Windows-1252)&#xa0;: toute la page est donc enregistrée en UTF-8.</translation>
     </message>
     <message>
         <source>The file is saved in Western European (Windows-1252), as the page says; the copy on the clipboard says UTF-8, as editors save what is pasted into them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est enregistré en Europe occidentale (Windows-1252), comme l’indique la page&#xa0;; la copie dans le presse-papiers indique UTF-8, car les éditeurs enregistrent ainsi ce qu’on y colle.</translation>
     </message>
     <message>
         <source>Open page file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une page</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page and the new page behind the pop-up are back in their boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page a été créée avec Valedix&#xa0;: son message, sa page de vente et la nouvelle page derrière le pop-up sont de retour dans leurs champs.</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page (the same page behind the pop-up) are back in their boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page a été créée avec Valedix&#xa0;: son message et sa page de vente (la même page derrière le pop-up) sont de retour dans leurs champs.</translation>
     </message>
     <message>
         <source>It was changed by hand, and %1 could not be read back.</source>
         <extracomment>%1 lists what was lost, such as &quot;the pop-up message and the sales page body&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page a été modifiée à la main&#xa0;; impossible de récupérer %1.</translation>
     </message>
     <message>
         <source>You edited the finished page, and the boxes have changed since it was made. Make it again from the boxes, replacing your edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez modifié la page finale, et les champs ont changé depuis sa création. La générer à nouveau à partir des champs, en remplaçant vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Replace my edits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer mes modifications</translation>
     </message>
     <message>
         <source>&amp;Keep my edits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conserver mes modifications</translation>
     </message>
     <message>
         <source>Start afresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout recommencer</translation>
     </message>
     <message>
         <source>Your work from last time is back in the boxes. Clear them all and start with an empty page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre travail de la dernière fois est de retour dans les champs. Les vider tous et repartir d’une page vide.</translation>
     </message>
     <message>
         <source>Cannot keep your work in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver votre travail dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Clear every box and start again at step 1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider tous les champs et recommencer à l’étape 1&#xa0;?</translation>
     </message>
 </context>
 </TS>
