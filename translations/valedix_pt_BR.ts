@@ -121,10 +121,6 @@
         <translation>&amp;Rótulo do botão:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Button &amp;link:</source>
         <translation>&amp;Link do botão:</translation>
     </message>
@@ -135,6 +131,10 @@
     <message>
         <source>Tell the page&apos;s own analytics (&amp;events valedix:shown and valedix:closed)</source>
         <translation>Avisar a ferramenta de analytics da página (&amp;eventos valedix:shown e valedix:closed)</translation>
+    </message>
+    <message>
+        <source>none: in the page&apos;s language (OK, Aceptar, ОК, 确定…)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -294,6 +294,13 @@
     <message>
         <source>Preview in Browser</source>
         <translation>Visualizar no navegador</translation>
+    </message>
+</context>
+<context>
+    <name>valedix::TInPageOptionsDialog</name>
+    <message>
+        <source>The link must be a web address that starts with http:// or https:// and has no spaces, such as https://www.example.com/offer.html. Leave it empty for a button that only closes the box.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -121,10 +121,6 @@
         <translation>按钮文字(&amp;C)：</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Button &amp;link:</source>
         <translation>按钮链接(&amp;L)：</translation>
     </message>
@@ -135,6 +131,10 @@
     <message>
         <source>Tell the page&apos;s own analytics (&amp;events valedix:shown and valedix:closed)</source>
         <translation>通知页面自身的统计分析（valedix:shown 和 valedix:closed 事件）(&amp;E)</translation>
+    </message>
+    <message>
+        <source>none: in the page&apos;s language (OK, Aceptar, ОК, 确定…)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -294,6 +294,13 @@
     <message>
         <source>Preview in Browser</source>
         <translation>在浏览器中预览</translation>
+    </message>
+</context>
+<context>
+    <name>valedix::TInPageOptionsDialog</name>
+    <message>
+        <source>The link must be a web address that starts with http:// or https:// and has no spaces, such as https://www.example.com/offer.html. Leave it empty for a button that only closes the box.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

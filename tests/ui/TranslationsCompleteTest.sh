@@ -14,7 +14,7 @@ for file in "$translations"/*.ts; do
   cp "$file" "$work/"
   copies+=("$work/$(basename "$file")")
 done
-"$lupdate" -silent -project "$work/project.json" -locations none -ts "${copies[@]}"
+"$lupdate" -silent -project "$work/project.json" -locations none -no-obsolete -ts "${copies[@]}"
 
 failures=0
 for copy in "${copies[@]}"; do
