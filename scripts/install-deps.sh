@@ -40,6 +40,9 @@ if [ "${1:-}" = --tests ]; then
     g++-mingw-w64-x86-64-posix wine wine64
     # the window placement test (tests/ui): a window manager that frames the windows on Xvfb
     openbox
+    # the desktop conventions test (tests/ui): X.Org's session manager xsm, the iceauth it runs,
+    # and xclip to read back what the program copies
+    x11-session-utils x11-xserver-utils xclip
     # Debian's own checker of the .deb
     lintian
     # the accessibility test: the AT-SPI registry and its Python client (pyatspi), on a session bus
