@@ -46,6 +46,9 @@ if [ "${1:-}" = --tests ]; then
     # the font of Debian's Chinese and Japanese desktops, for the window in those languages, so
     # that the caption test measures their real widths
     fonts-noto-cjk
+    # the desktop conventions test (tests/ui): X.Org's session manager xsm, the iceauth it runs,
+    # and xclip to read back what the program copies
+    x11-session-utils x11-xserver-utils xclip
     # Debian's own checker of the .deb
     lintian
     # the accessibility test: the AT-SPI registry and its Python client (pyatspi), on a session bus

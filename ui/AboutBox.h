@@ -11,7 +11,9 @@ namespace valedix {
 
 // The About box: picture, product name, version, the maker's notice and a link to its site.
 // The main window makes it when it is first shown and keeps it; every showing starts centred on
-// the main window.
+// the main window. It is a modal dialog with a title and a Close button only: nothing to minimise
+// or maximise. Where a window manager gives it a minimise button all the same, that button closes
+// it and leaves the main window on the screen (see changeEvent).
 class TAboutBox : public QDialog {
   Q_OBJECT
 
@@ -21,9 +23,13 @@ class TAboutBox : public QDialog {
 
   void CentreOnMainWindow();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void FormCreate();
   void LinkClick();
+  void CloseLeavingTheMainWindowShown();
 
   std::unique_ptr<Ui::TAboutBox> ui;
 };

@@ -850,8 +850,9 @@ void TMainForm::RestoreWork(const TKeptWork& work) {
 
 void TMainForm::KeepWorkIn(const QString& path) {
   m_keptWorkPath = path;
-  // The end of the desktop session comes without a close; the work is kept then too. (Qt 6
-  // closes no window for it: the program ends with the session.)
+  // The desktop session's save keeps the work too: the session manager asks for it at the end of
+  // the session, before it tells the program to quit or simply ends it, and at a checkpoint, when
+  // nothing closes at all.
   connect(qApp, &QGuiApplication::commitDataRequest, this,
           [this](QSessionManager&) { RunGuarded(this, [this] { KeepWork(); }); });
   const std::optional<TKeptWork> kept = KeptWork(path);

@@ -120,6 +120,47 @@ class AboutBoxTest : public QObject {
     QCOMPARE(m_windows->mainForm->AboutBox().result(), int(QDialog::Accepted));
   }
 
+  // Where a window manager minimises the box all the same (openbox, in WindowPlacementTest), it
+  // minimises the main window with it. The box's own button, pressed with the pointer on the box,
+  // closes the box and brings the main window back; a box that went down along with the main
+  // window stays open, to come back with it.
+  void MinimisedBoxClosesWhenItsOwnButtonWasPressed_data() {
+    QTest::addColumn<bool>("pointerOnTheBox");
+    QTest::newRow("the box's own button") << true;
+    QTest::newRow("along with the main window") << false;
+  }
+  void MinimisedBoxClosesWhenItsOwnButtonWasPressed() {
+    QFETCH(bool, pointerOnTheBox);
+    TMainForm& form = *m_windows->mainForm;
+    bool openAfterwards = false;
+    WithAboutBox(
+        [&](TAboutBox* box) {
+          QCursor::setPos(pointerOnTheBox ? box->frameGeometry().center()
+                                          : form.frameGeometry().topLeft() + QPoint(8, 8));
+          // As the window manager does it: the main window first, then its dialog.
+          form.setWindowState(Qt::WindowMinimized);
+          box->setWindowState(Qt::WindowMinimized);
+          QTest::qWait(200);
+          openAfterwards = box->isVisible();
+        },
+        [](TAboutBox* box) {
+          if (box->isVisible()) box->reject();
+        });
+    TAboutBox& box = form.AboutBox();
+    QCOMPARE(openAfterwards, !pointerOnTheBox);
+    QCOMPARE(form.isMinimized(), !pointerOnTheBox);
+    if (!pointerOnTheBox) return;
+    QCOMPARE(box.result(), int(QDialog::Rejected));
+    // The next showing is of the box, over the main window, not of a minimised one.
+    WithAboutBox(
+        [&](TAboutBox* shown) {
+          QVERIFY(!shown->isMinimized());
+          QCOMPARE(shown->pos(), MainWindowCentreFor(shown));
+        },
+        [](TAboutBox* shown) { shown->accept(); });
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+  }
+
   void LinkOpensTheMakersSite() {
 #ifdef Q_OS_WIN
     QSKIP("Windows' shell opens the address, past Qt's URL handlers (WindowsPlatformTest)");

@@ -4,8 +4,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "tests/ui/TestFiles.h"
 #include "tests/ui/UiTestSupport.h"
@@ -45,6 +48,161 @@ void DropAt(QWidget& window, QPoint pos, QMimeData* data) {
 QPoint CentreOf(QWidget& window, QWidget* control) {
   return control->mapTo(&window, control->rect().center());
 }
+
+#ifndef Q_OS_WIN
+// --- A desktop session ---------------------------------------------------------------------------
+// The program in a session of xsm, X.Org's session manager, on an X server of its own and with a
+// home folder of its own. xsm starts the program from the home folder's .xsmstartup, and ends the
+// session over XSMP, the X session management protocol: it asks each program to save, then to
+// die; a session started again starts each program by the command it left. The test drives xsm's
+// window with xdotool, as a user would.
+class TXsmSession {
+ public:
+  explicit TXsmSession(const QString& home) : m_home(home) {
+    m_server.start(QStandardPaths::findExecutable("Xvfb"),
+                   {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    QByteArray number;
+    while (!number.endsWith('\n') && m_server.waitForReadyRead(10000)) {
+      number += m_server.readAllStandardOutput();
+    }
+    m_display = ":" + QString::fromLatin1(number.trimmed());
+  }
+  ~TXsmSession() {
+    // The X server's end ends the session's programs, wherever the test stopped.
+    m_server.terminate();
+    m_server.waitForFinished(5000);
+    if (!m_manager.waitForFinished(5000)) m_manager.kill();
+  }
+  bool Started() const { return m_display.size() > 1; }
+
+  // Starts xsm with these arguments: the default session from .xsmstartup, or a saved one.
+  bool Start(const QStringList& arguments) {
+    m_manager.setProcessEnvironment(Environment());
+    m_manager.start("xsm", arguments);
+    return m_manager.waitForStarted(10000);
+  }
+  // Waits for xsm to end, as it does once every program of a session that it ends is gone.
+  bool WaitForEnd() { return m_manager.waitForFinished(30000); }
+
+  // The shown window whose title matches, waited for; empty when none shows.
+  QString ShownWindow(const QString& title, int waitMs = 20000) const {
+    QString id;
+    (void)QTest::qWaitFor(
+        [&] {
+          id = QString::fromLatin1(Run("xdotool", {"search", "--onlyvisible", "--name", title}))
+                   .section('\n', 0, 0)
+                   .trimmed();
+          return !id.isEmpty();
+        },
+        waitMs);
+    return id;
+  }
+
+  // Clicks at `at` in the window and types at the end of what is there.
+  void TypeInto(const QString& window, QPoint at, const QString& text) const {
+    Run("xdotool",
+        {"windowfocus", "--sync", window, "mousemove", "--window", window, QString::number(at.x()),
+         QString::number(at.y()), "click", "1", "key", "ctrl+End", "type", "--delay", "20", text});
+  }
+  // What the box at `at` in the window holds, copied to the clipboard as a user copies it.
+  QString CopyFrom(const QString& window, QPoint at) const {
+    Run("xdotool",
+        {"windowfocus", "--sync", window, "mousemove", "--window", window, QString::number(at.x()),
+         QString::number(at.y()), "click", "1", "key", "ctrl+a", "ctrl+c"});
+    return QString::fromUtf8(Run("xclip", {"-o", "-selection", "clipboard"}));
+  }
+
+  // Saves the session as xsm's buttons do: Checkpoint, or Shutdown and With Checkpoint, which ends
+  // it. The session is given `name` where it has none yet.
+  bool Save(bool shutdown, const QString& name = QString()) const {
+    const QString xsm = ShownWindow("^xsm: ");
+    if (xsm.isEmpty()) return false;
+    // Client List and Session Log above; Checkpoint and Shutdown below them.
+    const QList<QRect> buttons = Inside(xsm);
+    if (buttons.size() < 4) return false;
+    if (shutdown) {
+      // Shutdown opens its menu while held; With Checkpoint is its first entry, under the button.
+      const QRect button = Lowest(buttons, false);
+      const QPoint entry = button.bottomLeft() + QPoint(20, button.height() / 2 + 4);
+      Run("xdotool",
+          {"mousemove", QString::number(button.center().x()), QString::number(button.center().y()),
+           "mousedown", "1", "sleep", "0.5", "mousemove", QString::number(entry.x()),
+           QString::number(entry.y()), "sleep", "0.3", "mouseup", "1"});
+    } else {
+      Click(Lowest(buttons, true).center());
+    }
+    // Its dialog: the session's name at the top right, its own button at the bottom left.
+    const QString dialog = ShownWindow(shutdown ? "^Shutdown$" : "^Checkpoint$");
+    if (dialog.isEmpty()) return false;
+    const QList<QRect> fields = Inside(dialog);
+    if (fields.isEmpty()) return false;
+    if (!name.isEmpty()) {
+      const QRect nameField = *std::min_element(fields.begin(), fields.end(), [](auto a, auto b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() > b.x();
+      });
+      Run("xdotool", {"windowfocus", "--sync", dialog});
+      Click(nameField.center());
+      Run("xdotool", {"type", name});
+    }
+    Click(Lowest(fields, true).center());
+    return true;
+  }
+
+ private:
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_display);
+    env.insert("HOME", m_home);
+    env.insert("XDG_CONFIG_HOME", QDir(m_home).filePath(".config"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("SESSION_MANAGER");
+    env.remove("SM_SAVE_DIR");
+    return env;
+  }
+  QByteArray Run(const QString& program, const QStringList& arguments) const {
+    QProcess client;
+    client.setProcessEnvironment(Environment());
+    client.start(program, arguments);
+    if (!client.waitForFinished(15000)) client.kill();
+    return client.readAllStandardOutput();
+  }
+  void Click(QPoint at) const {
+    Run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  }
+  // The windows inside a window, on the screen, as xwininfo lists them; the ones as large as it
+  // (the form that holds the rest) left out.
+  QList<QRect> Inside(const QString& window) const {
+    const QRegularExpression line("(\\d+)x(\\d+)[+-]\\d+[+-]\\d+\\s+\\+(-?\\d+)\\+(-?\\d+)");
+    QList<QRect> inside;
+    for (const QByteArray& text : Run("xwininfo", {"-tree", "-id", window}).split('\n')) {
+      const QRegularExpressionMatch m = line.match(QString::fromLatin1(text));
+      if (!m.hasMatch()) continue;
+      inside.append(QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(),
+                          m.captured(2).toInt()));
+    }
+    const auto area = [](const QRect& r) { return r.width() * r.height(); };
+    const int largest =
+        inside.isEmpty()
+            ? 0
+            : area(*std::max_element(inside.begin(), inside.end(),
+                                     [&](auto a, auto b) { return area(a) < area(b); }));
+    inside.removeIf([&](const QRect& r) { return area(r) == largest; });
+    return inside;
+  }
+  // Of the lowest row, the leftmost or the rightmost.
+  static QRect Lowest(const QList<QRect>& windows, bool leftmost) {
+    return *std::max_element(windows.begin(), windows.end(), [leftmost](auto a, auto b) {
+      if (a.y() != b.y()) return a.y() < b.y();
+      return leftmost ? a.x() > b.x() : a.x() < b.x();
+    });
+  }
+
+  const QString m_home;
+  QProcess m_server;
+  QProcess m_manager;
+  QString m_display;
+};
+#endif
 
 }  // namespace
 
@@ -265,6 +423,46 @@ class DesktopConventionsTest : public test::MainWindowTestBase {
     DropAt(*m_form, CentreOf(*m_form, ui->SalesPageTitle), &data);
     QCOMPARE(ui->SalesPageTitle->text(), QString("Dropped words"));
     QCOMPARE(ui->SalesPageMemo->Text(), QString());
+  }
+
+  // The end of the desktop session keeps the work, without a close, and the next session brings it
+  // back: xsm's checkpoint has the program keep what was typed while its window stays open; ending
+  // the session (Shutdown, With Checkpoint) keeps what was typed since, and the session started
+  // again starts the program by the command it gave xsm, with the work in its box.
+  void TheSessionsEndKeepsTheWorkAndTheNextSessionBringsItBack() {
+#ifdef Q_OS_WIN
+    QSKIP("X11's session management; Windows ends a session by messages to the windows");
+#else
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    WriteFile(home.filePath(".xsmstartup"), VALEDIX_PROGRAM "\n");
+    const QString kept = home.filePath(".config/Valedix/KeptWork.dat");
+    const auto keptText = [&kept] {
+      const std::optional<TKeptWork> work = KeptWork(kept);
+      return work ? work->dialogText : QString("<nothing kept>");
+    };
+    const QPoint box = CentreOf(*m_form, ui->DialogText);
+
+    TXsmSession session(home.path());
+    QVERIFY2(session.Started(), "Xvfb did not start");
+    QVERIFY2(session.Start({}), "xsm did not start");
+    const QString window = session.ShownWindow("^Valedix$");
+    QVERIFY2(!window.isEmpty(), "xsm did not start the program");
+    session.TypeInto(window, box, "Wait!");
+    QVERIFY2(session.Save(false, "valedix"), "no checkpoint through xsm's window");
+    QTRY_COMPARE_WITH_TIMEOUT(keptText(), QString("Wait!"), 15000);
+    QCOMPARE(session.ShownWindow("^Valedix$", 0), window);
+
+    session.TypeInto(window, box, " Really?");
+    QVERIFY2(session.Save(true), "no shutdown through xsm's window");
+    QVERIFY2(session.WaitForEnd(), "the session did not end");
+    QCOMPARE(keptText(), QString("Wait! Really?"));
+
+    QVERIFY2(session.Start({"-session", "valedix"}), "xsm did not start again");
+    const QString again = session.ShownWindow("^Valedix$");
+    QVERIFY2(!again.isEmpty(), "the session did not start the program again");
+    QTRY_COMPARE_WITH_TIMEOUT(session.CopyFrom(again, box), QString("Wait! Really?"), 10000);
+#endif
   }
 
   // --- Conventions ---

@@ -126,10 +126,40 @@ class TXvfb {
   bool Started() const { return m_display.size() > 1; }
   QString Display() const { return m_display; }
 
-  // Starts openbox on the display and waits until it has announced itself on the root window.
-  bool StartWindowManager() {
+  // What a program started on the display has in its environment.
+  QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", m_display);
+    return env;
+  }
+
+  // Runs an X client (xprop, xwininfo, xdotool) on the display to its end; what it printed.
+  QByteArray Run(const QString& program, const QStringList& arguments) const {
+    QProcess client;
+    client.setProcessEnvironment(Environment());
+    client.start(program, arguments);
+    if (!client.waitForFinished(10000)) client.kill();
+    return client.readAllStandardOutput();
+  }
+
+  // The shown window of this title, waited for; empty when none shows.
+  QString ShownWindow(const QString& title, int waitMs = 20000) const {
+    QString id;
+    (void)QTest::qWaitFor(
+        [&] {
+          id = QString::fromLatin1(
+                   Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}))
+                   .section('\n', 0, 0)
+                   .trimmed();
+          return !id.isEmpty();
+        },
+        waitMs);
+    return id;
+  }
+
+  // Starts openbox on the display and waits until it has announced itself on the root window.
+  bool StartWindowManager() {
+    const QProcessEnvironment env = Environment();
     m_windowManager.setProcessEnvironment(env);
     m_windowManager.start("openbox", {"--config-file", "/etc/xdg/openbox/rc.xml"});
     if (!m_windowManager.waitForStarted(10000)) return false;
@@ -146,9 +176,7 @@ class TXvfb {
   // What a desktop's panels announce: the area, in the screen's pixels, they leave to windows.
   bool SetWorkArea(const QRect& area) {
     QProcess xprop;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", m_display);
-    xprop.setProcessEnvironment(env);
+    xprop.setProcessEnvironment(Environment());
     xprop.start("xprop", {"-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
                           QString("%1, %2, %3, %4")
                               .arg(area.x())
@@ -162,6 +190,101 @@ class TXvfb {
   QProcess m_server;
   QProcess m_windowManager;
   QString m_display;
+};
+
+// The values xprop prints for one property: "NAME(TYPE) = a, b, c" gives a, b and c.
+QStringList ValuesOf(const QByteArray& printed) {
+  const QString text = QString::fromLatin1(printed).trimmed();
+  const qsizetype equals = text.indexOf('=');
+  if (equals < 0) return {};
+  return text.mid(equals + 1).split(',', Qt::SkipEmptyParts);
+}
+
+// The program itself, as a user starts it, on an X server's display, with settings and kept work
+// of its own; it ends with the object.
+class TProgramOn {
+ public:
+  explicit TProgramOn(const TXvfb& x) {
+    QProcessEnvironment env = x.Environment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("HOME", m_home.path());
+    env.insert("XDG_CONFIG_HOME", m_home.filePath(".config"));
+    env.remove("SESSION_MANAGER");
+    m_program.setProcessEnvironment(env);
+    m_program.start(VALEDIX_PROGRAM, QStringList());
+  }
+  ~TProgramOn() {
+    m_program.terminate();
+    if (!m_program.waitForFinished(5000)) m_program.kill();
+    m_program.waitForFinished(5000);
+  }
+
+ private:
+  QTemporaryDir m_home;
+  QProcess m_program;
+};
+
+// A window as the X server and the window manager have it, read with xprop and xwininfo.
+class TWindowOutside {
+ public:
+  TWindowOutside(const TXvfb& x, QString id) : m_x(x), m_id(std::move(id)) {}
+  const QString& Id() const { return m_id; }
+
+  // What xprop prints of these properties.
+  QByteArray Properties(const QStringList& names) const {
+    return m_x.Run("xprop", QStringList{"-id", m_id} + names);
+  }
+  // "Normal" or "Iconic" as the window manager says (WM_STATE); empty for a window it no longer
+  // manages.
+  QByteArray State() const {
+    const QRegularExpression state("window state: (\\w+)");
+    return state.match(QString::fromLatin1(Properties({"WM_STATE"}))).captured(1).toLatin1();
+  }
+  // The window with the window manager's frame around it.
+  QRect Frame() const {
+    const QString info = QString::fromLatin1(m_x.Run("xwininfo", {"-id", m_id}));
+    const auto value = [&info](const char* name) {
+      return QRegularExpression(QString(name) + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
+    };
+    const QStringList extents = ValuesOf(Properties({"_NET_FRAME_EXTENTS"}));
+    if (extents.size() != 4) return {};
+    const int left = extents[0].trimmed().toInt(), right = extents[1].trimmed().toInt();
+    const int top = extents[2].trimmed().toInt(), bottom = extents[3].trimmed().toInt();
+    return QRect(value("Absolute upper-left X") - left, value("Absolute upper-left Y") - top,
+                 value("Width") + left + right, value("Height") + top + bottom);
+  }
+  // Presses openbox's minimise button on the window's title bar. Debian's openbox lays the title
+  // out as rc.xml's titleLayout NLIMC says, in its Clearlooks theme: minimise, maximise and close
+  // at the right end, 16 pixels apart, close 12 pixels in from the frame's right edge.
+  void PressMinimise() const {
+    const QRect frame = Frame();
+    m_x.Run("xdotool", {"mousemove", QString::number(frame.right() - 42),
+                        QString::number(frame.top() + 10), "click", "1"});
+  }
+
+ private:
+  const TXvfb& m_x;
+  QString m_id;
+};
+
+// The program on a display of its own under openbox, the About box opened with its button.
+struct TProgramUnderOpenbox {
+  TProgramUnderOpenbox() : x(QSize(1280, 1024)) {}
+  bool Start() {
+    if (!x.Started() || !x.StartWindowManager()) return false;
+    program.emplace(x);
+    mainId = x.ShownWindow("Valedix");
+    return !mainId.isEmpty();
+  }
+  // Clicks About, at (464, 12) and 85 x 25 in the window, and waits for the box.
+  QString OpenAboutBox() const {
+    x.Run("xdotool", {"mousemove", "--window", mainId, "506", "24", "click", "1"});
+    return x.ShownWindow("About");
+  }
+
+  TXvfb x;
+  std::optional<TProgramOn> program;
+  QString mainId;
 };
 
 struct TPlacement {
@@ -309,6 +432,10 @@ class WindowPlacementTest : public QObject {
     xvfb({2560, 1440}, 1.25, {296, 262});
     xvfb({2560, 1440}, 1.5, {296, 262});  // 1707 x 912
     xvfb({2560, 1440}, 2.0, {296, 169});  // 1280 x 672
+    // Where the screen's centre is far from the window's place: the About box still stands on the
+    // main window.
+    xvfb({3840, 2160}, 1.0, {296, 262});
+    xvfb({3840, 2160}, 2.0, {296, 262});  // 1920 x 1056
     QTest::newRow("Xvfb 1366x768 at 150%, panel at the top")
         << QString("Xvfb") << QSize(1366, 768) << 1.5 << QRect(0, 72, 1366, 696) << QPoint(181, 48);
     QTest::newRow("Xvfb 1920x1080 at 150%, no taskbar (the report)")
@@ -324,6 +451,7 @@ class WindowPlacementTest : public QObject {
     openbox({1366, 768}, 1.0, {296, 244});
     openbox({1920, 1080}, 1.5, {296, 202});  // 731 x 517 on 1280 x 720
     openbox({1366, 768}, 2.0, {0, 0});
+    openbox({3840, 2160}, 1.0, {296, 262});
     // Offscreen frames are 2 pixels wide, 1 scaled pixel at 150%.
     QTest::newRow("offscreen 1920x1080 at 150%, framed")
         << QString("offscreen") << QSize(1920, 1080) << 1.5 << QRect() << QPoint(296, 214);
@@ -403,6 +531,111 @@ class WindowPlacementTest : public QObject {
     const QPoint offCentre = shown->about.topLeft() - centred;
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
              qPrintable(Describe(shown->about) + " over " + Describe(shown->main)));
+  }
+
+  // What each window asks the window manager for, read from outside as the window manager reads
+  // it: the Motif hints name the buttons and actions, the size hints a size that cannot change.
+  // Neither window can be maximised; the main window can be minimised, the modal About box not.
+  void WindowManagerIsAskedForTheButtonsEachWindowHas_data() {
+    QTest::addColumn<bool>("aboutBox");
+    QTest::addColumn<bool>("minimise");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("main window") << false << true << QSize(729, 503);
+    QTest::newRow("About box") << true << false << QSize(327, 249);
+  }
+  void WindowManagerIsAskedForTheButtonsEachWindowHas() {
+    QFETCH(bool, aboutBox);
+    QFETCH(bool, minimise);
+    QFETCH(QSize, size);
+    TProgramUnderOpenbox shown;
+    QVERIFY2(shown.Start(), "the program did not show under openbox");
+    const TWindowOutside main(shown.x, shown.mainId);
+    const TWindowOutside window(shown.x, aboutBox ? shown.OpenAboutBox() : shown.mainId);
+    QVERIFY2(!window.Id().isEmpty(), "the About box did not show");
+
+    // _MOTIF_WM_HINTS: flags, functions, decorations; neither says "all but these".
+    const QStringList motif = ValuesOf(window.Properties({"_MOTIF_WM_HINTS"}));
+    QVERIFY2(motif.size() >= 3, window.Properties({"_MOTIF_WM_HINTS"}).constData());
+    bool flagsRead = false, functionsRead = false, decorationsRead = false;
+    const uint flags = motif[0].trimmed().toUInt(&flagsRead, 16);
+    const uint functions = motif[1].trimmed().toUInt(&functionsRead, 16);
+    const uint decorations = motif[2].trimmed().toUInt(&decorationsRead, 16);
+    QVERIFY(flagsRead && functionsRead && decorationsRead);
+    QCOMPARE(flags & 0x3, 0x3u);  // functions and decorations both given
+    QVERIFY(!(functions & 0x1) && !(decorations & 0x1));
+    QCOMPARE(bool(functions & 0x8), minimise);     // MWM_FUNC_MINIMIZE
+    QCOMPARE(bool(decorations & 0x20), minimise);  // MWM_DECOR_MINIMIZE
+    QVERIFY(!(functions & 0x10));                  // MWM_FUNC_MAXIMIZE
+    QVERIFY(!(decorations & 0x40));                // MWM_DECOR_MAXIMIZE
+
+    const QByteArray hints = window.Properties({"WM_NORMAL_HINTS"});
+    const QByteArray fixed =
+        QByteArray::number(size.width()) + " by " + QByteArray::number(size.height());
+    QVERIFY2(hints.contains("program specified minimum size: " + fixed) &&
+                 hints.contains("program specified maximum size: " + fixed),
+             hints.constData());
+
+    // Openbox, so told, offers no maximising and no resizing.
+    const QByteArray actions = window.Properties({"_NET_WM_ALLOWED_ACTIONS"});
+    QVERIFY2(actions.contains("_NET_WM_ACTION_MOVE"), actions.constData());
+    QVERIFY2(!actions.contains("MAXIMIZE") && !actions.contains("_NET_WM_ACTION_RESIZE"),
+             actions.constData());
+
+    if (aboutBox) {
+      // A modal dialog of the main window's, which the window manager keeps with it.
+      const QByteArray about =
+          window.Properties({"_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "WM_TRANSIENT_FOR"});
+      QVERIFY2(
+          about.contains("_NET_WM_WINDOW_TYPE_DIALOG") && about.contains("_NET_WM_STATE_MODAL"),
+          about.constData());
+      const QString owner = QRegularExpression("window id # (0x[0-9a-f]+)")
+                                .match(QString::fromLatin1(about))
+                                .captured(1);
+      bool ownerRead = false;
+      QCOMPARE(owner.toULongLong(&ownerRead, 16), main.Id().toULongLong());
+      QVERIFY(ownerRead);
+    } else {
+      QVERIFY2(actions.contains("_NET_WM_ACTION_MINIMIZE"), actions.constData());
+    }
+  }
+
+  // Openbox gives the About box a minimise button all the same, and minimises the main window
+  // along with it. The box's own button closes the box and leaves the main window on the screen;
+  // the main window's button minimises both, and the box comes back with the window.
+  void MinimisingTheAboutBoxLeavesTheMainWindowShown_data() {
+    QTest::addColumn<bool>("onTheBox");
+    QTest::newRow("the About box's minimise button") << true;
+    QTest::newRow("the main window's minimise button") << false;
+  }
+  void MinimisingTheAboutBoxLeavesTheMainWindowShown() {
+    QFETCH(bool, onTheBox);
+    TProgramUnderOpenbox shown;
+    QVERIFY2(shown.Start(), "the program did not show under openbox");
+    const TWindowOutside main(shown.x, shown.mainId);
+    const TWindowOutside about(shown.x, shown.OpenAboutBox());
+    QVERIFY2(!about.Id().isEmpty(), "the About box did not show");
+    QTRY_COMPARE_WITH_TIMEOUT(about.State(), QByteArray("Normal"), 5000);  // openbox framed it
+
+    (onTheBox ? about : main).PressMinimise();
+    if (onTheBox) {
+      QTRY_VERIFY_WITH_TIMEOUT(shown.x.ShownWindow("About", 0).isEmpty(), 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(main.State(), QByteArray("Normal"), 5000);
+      const QByteArray mapped = shown.x.Run("xwininfo", {"-id", main.Id()});
+      QVERIFY2(mapped.contains("IsViewable"), mapped.constData());
+      // Opened again, the box is a box on the screen, not a minimised one.
+      const TWindowOutside again(shown.x, shown.OpenAboutBox());
+      QVERIFY2(!again.Id().isEmpty(), "the About box did not show again");
+      QTRY_COMPARE_WITH_TIMEOUT(again.State(), QByteArray("Normal"), 5000);
+    } else {
+      QTRY_COMPARE_WITH_TIMEOUT(main.State(), QByteArray("Iconic"), 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(about.State(), QByteArray("Iconic"), 5000);
+      QTest::qWait(500);  // and stays so
+      QCOMPARE(main.State(), QByteArray("Iconic"));
+      QCOMPARE(about.State(), QByteArray("Iconic"));
+      shown.x.Run("xdotool", {"windowactivate", main.Id()});
+      QTRY_COMPARE_WITH_TIMEOUT(main.State(), QByteArray("Normal"), 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(about.State(), QByteArray("Normal"), 5000);
+    }
   }
 };
 
