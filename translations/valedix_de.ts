@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>none: in the page&apos;s language (OK, Aceptar, ОК, 确定…)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine: in der Sprache der Seite (OK, Aceptar, ОК, 确定…)</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <name>valedix::TInPageOptionsDialog</name>
     <message>
         <source>The link must be a web address that starts with http:// or https:// and has no spaces, such as https://www.example.com/offer.html. Leave it empty for a button that only closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link muss eine Webadresse sein, die mit http:// oder https:// beginnt und keine Leerzeichen enthält, z. B. https://www.example.com/offer.html. Lassen Sie das Feld leer, wenn der Button die Box nur schließen soll.</translation>
     </message>
 </context>
 <context>

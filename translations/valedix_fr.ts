@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>none: in the page&apos;s language (OK, Aceptar, ОК, 确定…)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun : dans la langue de la page (OK, Aceptar, ОК, 确定…)</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <name>valedix::TInPageOptionsDialog</name>
     <message>
         <source>The link must be a web address that starts with http:// or https:// and has no spaces, such as https://www.example.com/offer.html. Leave it empty for a button that only closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien doit être une adresse web qui commence par http:// ou https:// et ne contient aucun espace, par exemple https://www.example.com/offer.html. Laissez-le vide pour un bouton qui ferme simplement l&apos;encadré.</translation>
     </message>
 </context>
 <context>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>none: in the page&apos;s language (OK, Aceptar, ОК, 确定…)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna: nella lingua della pagina (OK, Aceptar, ОК, 确定…)</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <name>valedix::TInPageOptionsDialog</name>
     <message>
         <source>The link must be a web address that starts with http:// or https:// and has no spaces, such as https://www.example.com/offer.html. Leave it empty for a button that only closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il link deve essere un indirizzo web che inizia con http:// o https:// e non contiene spazi, ad esempio https://www.example.com/offer.html. Lascialo vuoto per un pulsante che chiude soltanto il box.</translation>
     </message>
 </context>
 <context>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>none: in the page&apos;s language (OK, Aceptar, ОК, 确定…)</source>
-        <translation type="unfinished"></translation>
+        <translation>なし：ページの言語で表示（OK、Aceptar、ОК、确定…）</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <name>valedix::TInPageOptionsDialog</name>
     <message>
         <source>The link must be a web address that starts with http:// or https:// and has no spaces, such as https://www.example.com/offer.html. Leave it empty for a button that only closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクには、http:// または https:// で始まり、スペースを含まない Web アドレスを入力してください（例：https://www.example.com/offer.html）。ボタンでボックスを閉じるだけにする場合は空欄にしてください。</translation>
     </message>
 </context>
 <context>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>none: in the page&apos;s language (OK, Aceptar, ОК, 确定…)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum: no idioma da página (OK, Aceptar, ОК, 确定…)</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <name>valedix::TInPageOptionsDialog</name>
     <message>
         <source>The link must be a web address that starts with http:// or https:// and has no spaces, such as https://www.example.com/offer.html. Leave it empty for a button that only closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>O link deve ser um endereço web que comece com http:// ou https:// e não tenha espaços, por exemplo https://www.example.com/offer.html. Deixe-o vazio para um botão que apenas fecha a caixa.</translation>
     </message>
 </context>
 <context>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>none: in the page&apos;s language (OK, Aceptar, ОК, 确定…)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет: на языке страницы (OK, Aceptar, ОК, 确定…)</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <name>valedix::TInPageOptionsDialog</name>
     <message>
         <source>The link must be a web address that starts with http:// or https:// and has no spaces, such as https://www.example.com/offer.html. Leave it empty for a button that only closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка должна быть веб-адресом, который начинается с http:// или https:// и не содержит пробелов, например https://www.example.com/offer.html. Оставьте поле пустым, если кнопка должна только закрывать блок.</translation>
     </message>
 </context>
 <context>

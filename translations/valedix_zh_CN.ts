@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>none: in the page&apos;s language (OK, Aceptar, ОК, 确定…)</source>
-        <translation type="unfinished"></translation>
+        <translation>无：使用页面的语言（OK、Aceptar、ОК、确定…）</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <name>valedix::TInPageOptionsDialog</name>
     <message>
         <source>The link must be a web address that starts with http:// or https:// and has no spaces, such as https://www.example.com/offer.html. Leave it empty for a button that only closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>链接必须是以 http:// 或 https:// 开头且不含空格的网址，例如 https://www.example.com/offer.html。如果按钮只需关闭提示框，请留空。</translation>
     </message>
 </context>
 <context>
