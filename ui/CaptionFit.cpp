@@ -212,6 +212,35 @@ QSize PlaceItemsIn(std::vector<TFitItem>& items, QSize designed, int wider) {
   };
   wider = 0;
   widen(given);
+  // Moves a control that runs past the right margin, with the row that pushed it there, to the
+  // left by as much of `by` as the room to their left allows; returns how far.
+  const auto MoveLeft = [&](int last, int by) {
+    std::vector<int> run{last};
+    for (size_t k = 0; k < run.size(); ++k) {
+      const TWorkItem& b = work[run[k]];
+      for (const TPair& pair : pairs) {
+        const TWorkItem& a = work[pair.a];
+        if (pair.b == run[k] && a.anchor == TAnchor::Left && !a.wraps &&
+            a.x + a.width + pair.spacing >= b.x &&
+            std::find(run.begin(), run.end(), pair.a) == run.end()) {
+          run.push_back(pair.a);
+        }
+      }
+    }
+    int room = by;
+    for (const int member : run) {
+      int limit = left;
+      for (const TPair& pair : pairs) {
+        if (pair.b == member && std::find(run.begin(), run.end(), pair.a) == run.end()) {
+          limit = std::max(limit, work[pair.a].x + work[pair.a].width + pair.spacing);
+        }
+      }
+      room = std::min(room, work[member].x - limit);
+    }
+    room = std::max(room, 0);
+    for (const int member : run) work[member].x -= room;
+    return room;
+  };
   const auto narrows = [](const TWorkItem& w, int by) {
     return w.wraps && w.width - by >= w.item->designed.width() / 2;
   };
@@ -234,10 +263,11 @@ QSize PlaceItemsIn(std::vector<TFitItem>& items, QSize designed, int wider) {
       } else if (a.anchor != TAnchor::Left) {
         a.x -= overlap;
       } else {
-        widen(overlap);
+        widen(overlap - MoveLeft(pair.a, overlap));
       }
     }
-    for (TWorkItem& w : work) {
+    for (int i = 0; i < n; ++i) {
+      TWorkItem& w = work[i];
       const int past = w.x + w.width - (right + wider);
       if (w.anchor != TAnchor::Margin && past > 0) {
         moved = true;
@@ -248,7 +278,7 @@ QSize PlaceItemsIn(std::vector<TFitItem>& items, QSize designed, int wider) {
         } else if (narrows(w, past)) {
           w.width -= past;
         } else {
-          widen(past);
+          widen(past - MoveLeft(i, past));
         }
       }
       const int before = left - w.x;
@@ -338,12 +368,13 @@ QSize FitCaptions(QWidget& container, const TFitOptions& options) {
           ButtonCaptionSize(*push->style(), push->font(), push->text(), push));
     } else if (auto* option = qobject_cast<QAbstractButton*>(control)) {
       // A check box or radio button: its caption wraps only where one line does not fit, and
-      // it keeps the room above and below its text that the design gives a line of Arial.
+      // it keeps the room above and below its text that the design gives a line in its font.
       const QString caption = CaptionOf(*option);
       const QFontMetrics metrics(option->font());
       const int room = IndicatorRoom(*option);
       const int designedHeight = item.designed.height();
-      const int padding = std::max(0, designedHeight - metrics.height());
+      const int padding = std::max(
+          0, designedHeight - metrics.size(Qt::TextShowMnemonic, QStringLiteral("x")).height());
       const auto heightOf = [option, padding, designedHeight](const QString& text) {
         const int lines = QFontMetrics(option->font()).size(Qt::TextShowMnemonic, text).height();
         return std::max(designedHeight, lines + padding);

@@ -144,8 +144,9 @@ const QRect kStartAfreshPlace(608, 12, 105, 25);
 QString StartAfreshCaption() { return TMainForm::tr("Start afresh"); }
 
 // The window and its panels sized for the captions of the steps built so far: every panel as
-// large as the largest needs (a step's controls keep their places when their panel grows, those
-// at its right margin keep that margin), and the window's own controls fitted around them.
+// large as the largest needs and as wide as the window between its margins (a step's controls
+// keep their places when their panel grows, those at its right margin keep that margin), and the
+// window's own controls fitted around them.
 // Returns whether the window's size changed.
 bool FitWindow(QWidget& window, Ui::TMainForm& ui) {
   const std::array<TStepPanel*, kStepCount> panels{ui.Panel1, ui.Panel2, ui.Panel3, ui.Panel4,
@@ -166,7 +167,13 @@ bool FitWindow(QWidget& window, Ui::TMainForm& ui) {
   options.skipped = {ui.BGImage};  // it holds the background tile, and is never shown
   options.later = {{QStringLiteral("StartAfreshButton"), kStartAfreshPlace, ui.Button9->font(),
                     StartAfreshCaption()}};
-  const QSize size = FitCaptions(window, options);
+  QSize size = FitCaptions(window, options);
+  // The panels fill the window between its margins, however wide the rows above and below made it.
+  if (const int across = size.width() - 2 * kFitMargin; across > room.width()) {
+    room.setWidth(across);
+    for (int n = 0; n < kStepCount; ++n) options.atLeast[n].second = room;
+    size = FitCaptions(window, options);
+  }
   TFitOptions inPanel;
   inPanel.at = room;
   for (TStepPanel* panel : panels) {

@@ -243,6 +243,26 @@ class CaptionFitTest : public QObject {
     QVERIFY(window.grab().save(file));
   }
 
+  // Makes the program speak a language it ships, or one of the throw-away translations.
+  void Speak(const QString& language) {
+    const std::map<QString, std::function<QString(QString)>> madeUp{
+        {"longer", Longer},
+        // Next's caption stays as written, which has the steps built when first shown.
+        {"longer-built-when-shown",
+         [](const QString& text) { return text == "&Next >" ? QString() : Longer(text); }},
+        {"longer-but-support",
+         [](const QString& text) { return text == "Support" ? QString() : Longer(text); }},
+        {"de-sample", SampleWords},
+        {"fr-sample", FrenchSample},
+    };
+    const auto made = madeUp.find(language);
+    SetProgramLanguage(QLocale(made == madeUp.end() ? language : QString("en")));
+    if (made == madeUp.end()) return;
+    std::unique_ptr<QTranslator> translator = MadeTranslation(language, made->second);
+    QCoreApplication::installTranslator(translator.get());
+    translator.release()->setParent(qApp);  // the next SetProgramLanguage removes it
+  }
+
   // Walks the window through every step, as a user with work kept from the last time sees it
   // (so the Start afresh button stands along the top), and returns the faults found on the way,
   // each with its step; `texts` gets what each step shows.
@@ -297,37 +317,49 @@ class CaptionFitTest : public QObject {
       QTest::newRow(qPrintable(language)) << language;
     }
     QTest::newRow("longer") << QString("longer");
+    QTest::newRow("longer-built-when-shown") << QString("longer-built-when-shown");
     QTest::newRow("de-sample") << QString("de-sample");
     QTest::newRow("fr-sample") << QString("fr-sample");
   }
   void CaptionsFitEveryStep() {
     QFETCH(QString, language);
-    SetProgramLanguage(QLocale(language == "en" || language.contains('-') ? "en" : language));
-    std::unique_ptr<QTranslator> made;
-    if (language == "longer") made = MadeTranslation(language, Longer);
-    if (language == "de-sample") made = MadeTranslation(language, SampleWords);
-    if (language == "fr-sample") made = MadeTranslation(language, FrenchSample);
-    if (made) {
-      QCoreApplication::installTranslator(made.get());
-      made.release()->setParent(qApp);  // the next SetProgramLanguage removes it
-    }
+    Speak(language);
     const QStringList faults = Walk(language);
-    QVERIFY2(faults.isEmpty(), qPrintable("in " + language + ":\n" + faults.join('\n')));
+    for (const QString& fault : faults) qWarning().noquote() << "in" << language << fault;
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QString("%1 faults in %2, listed above").arg(faults.size()).arg(language)));
   }
 
-  // A text that is not marked for translation stays English in German, the language the
-  // translation of which is checked whole.
-  void GermanTranslatesEveryText() {
-    SetProgramLanguage(QLocale("de"));
-    if (QCoreApplication::translate("TMainForm", "&Next >") == "&Next >") {
-      QSKIP("valedix_de.ts is still untranslated; its words are checked once it is translated");
+  // A text not marked for translation stays English in German, the language whose translation
+  // the lead keeps complete; the same check finds the one text a throw-away translation leaves.
+  void EveryTextIsTranslated_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("de") << QString("de") << QStringList();
+    QTest::newRow("all but Support")
+        << QString("longer-but-support")
+        << QStringList{"step 1 Button7 caption: \"Support\" in this language too",
+                       "step 2 Button7 caption: \"Support\" in this language too",
+                       "step 3 Button7 caption: \"Support\" in this language too",
+                       "step 4 Button7 caption: \"Support\" in this language too",
+                       "step 4-new-page Button7 caption: \"Support\" in this language too",
+                       "step 5 Button7 caption: \"Support\" in this language too"};
+  }
+  void EveryTextIsTranslated() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
+    if (language == "de") {
+      SetProgramLanguage(QLocale("de"));
+      if (QCoreApplication::translate("TMainForm", "&Next >") == "&Next >") {
+        QSKIP("valedix_de.ts is still untranslated; its texts are checked once it is translated");
+      }
     }
-    TTexts english, german;
+    TTexts english, translated;
     SetProgramLanguage(QLocale("en"));
     QVERIFY(Walk("en", &english).isEmpty());
-    SetProgramLanguage(QLocale("de"));
-    QVERIFY(Walk("de", &german).isEmpty());
-    // Words no language translates.
+    Speak(language);
+    QVERIFY(Walk(language, &translated).isEmpty());
+    // Words that no language translates.
     const QStringList same{"Valedix", "OK"};
     QStringList untranslated;
     for (const auto& [at, text] : english) {
@@ -335,13 +367,13 @@ class CaptionFitTest : public QObject {
           text.startsWith("www.")) {
         continue;
       }
-      if (!german.count(at)) {
-        untranslated += at + ": shown in English, not in German";
-      } else if (german.at(at) == text) {
-        untranslated += at + ": \"" + text + "\" in German too";
+      if (!translated.count(at)) {
+        untranslated += at + ": shown in English, not in this language";
+      } else if (translated.at(at) == text) {
+        untranslated += at + ": \"" + text + "\" in this language too";
       }
     }
-    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+    QCOMPARE(untranslated, expected);
   }
 
   // A wrapped caption is still one caption to a screen reader, and its mnemonic still works.
@@ -407,6 +439,13 @@ class CaptionFitTest : public QObject {
     QTest::newRow("the row passes the margin: the container widens")
         << "bb" << QList<R>{{16, 16, 100, 25}, {124, 16, 100, 25}} << QList<S>{{300, 25}, {100, 25}}
         << QList<R>{{16, 16, 300, 25}, {324, 16, 100, 25}} << S(440, 200);
+    QTest::newRow("the row passes the margin: it moves left into the room there, then widens")
+        << "bbb" << QList<R>{{16, 60, 80, 25}, {150, 60, 100, 25}, {258, 60, 100, 25}}
+        << QList<S>{{80, 25}, {150, 25}, {150, 25}}
+        << QList<R>{{16, 60, 80, 25}, {104, 60, 150, 25}, {262, 60, 150, 25}} << S(428, 200);
+    QTest::newRow("a row grows into one at the right margin: it moves left first")
+        << "bb" << QList<R>{{176, 12, 89, 25}, {300, 12, 84, 25}} << QList<S>{{150, 25}, {84, 25}}
+        << QList<R>{{142, 12, 150, 25}, {300, 12, 84, 25}} << S(400, 200);
     QTest::newRow("at the right margin a button grows to the left; the caption beside it wraps")
         << "wb" << QList<R>{{16, 16, 250, 17}, {274, 12, 110, 25}} << QList<S>{{}, {140, 25}}
         << QList<R>{{16, 16, 220, 31}, {244, 12, 140, 25}} << S(400, 200);
