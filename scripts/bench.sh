@@ -40,13 +40,16 @@ google_benchmark TextBoundaryBench "$repetitions"
 # Setting 16 MiB takes about a second, so fewer rounds here.
 google_benchmark BoxesBench 5
 echo "== StartupBench"
-"$bin/StartupBench" --runs "$runs" --json "$out/StartupBench.json" | tail -n 3
+LANGUAGE=en "$bin/StartupBench" --runs "$runs" --json "$out/StartupBench.json" | tail -n 3
+# And in German: the program then loads its own translation and Qt's before its first paint.
+echo "== StartupBench in German"
+LANGUAGE=de "$bin/StartupBench" --runs "$runs" --tag de --json "$out/StartupBench-de.json" | tail -n 3
 # Start-up once more on an X server, where a program also connects to the display and makes a
 # real window, as on a desktop. Skipped when already on one.
-startup_results=("$out/StartupBench.json")
+startup_results=("$out/StartupBench.json" "$out/StartupBench-de.json")
 if [ "$QT_QPA_PLATFORM" = offscreen ]; then
   echo "== StartupBench on Xvfb"
-  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb LANGUAGE=en \
     "$bin/StartupBench" --runs "$runs" --tag xcb --json "$out/StartupBench-xcb.json" | tail -n 3
   startup_results+=("$out/StartupBench-xcb.json")
 fi

@@ -43,6 +43,9 @@ if [ "${1:-}" = --tests ]; then
     g++-mingw-w64-x86-64-posix wine wine64
     # the window placement test (tests/ui): a window manager that frames the windows on Xvfb
     openbox
+    # the font of Debian's Chinese and Japanese desktops, for the window in those languages, so
+    # that the caption test measures their real widths
+    fonts-noto-cjk
     # Debian's own checker of the .deb
     lintian
     # the accessibility test: the AT-SPI registry and its Python client (pyatspi), on a session bus
@@ -64,6 +67,8 @@ if [ "${1:-}" = --windows ]; then
     # an X server, xdotool to drive the window, xclip for text that xdotool cannot type into
     # Wine, ImageMagick's import for the screenshots
     wine wine64 fonts-wine fonts-liberation2 xvfb xdotool xclip x11-utils imagemagick
+    # the installer test's German Windows: Wine takes the Windows locale from the Unix one
+    locales
   )
 fi
 
@@ -74,13 +79,20 @@ if [ "${1:-}" = --windows ] && ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/ap
   add_source_list=1
 fi
 
+# The German locale that the installer test runs the installer under, generated once.
+german_locale=de_DE.UTF-8
+add_locale=0
+if [ "${1:-}" = --windows ] && ! locale -a 2>/dev/null | grep -qx 'de_DE\.utf8'; then
+  add_locale=1
+fi
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && [ $add_source_list -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ $add_source_list -eq 0 ] && [ $add_locale -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -94,3 +106,10 @@ echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y \
   --no-install-recommends ${missing[@]+"${missing[@]}"}
+if [ $add_locale -eq 1 ]; then
+  # Debian's way: listed in /etc/locale.gen, so that locale-gen keeps it when it runs again.
+  "${sudo[@]}" sed -i "s/^# *\($german_locale UTF-8\)$/\1/" /etc/locale.gen
+  grep -qx "$german_locale UTF-8" /etc/locale.gen ||
+    echo "$german_locale UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo[@]}" locale-gen
+fi

@@ -182,6 +182,13 @@ while [ ${#pending[@]} -gt 0 ]; do
   done
 done
 $triple-strip --strip-unneeded "$dist"/*.exe "$dist"/*.dll "$dist"/*/*.dll
+# Qt's own words (its file dialogs, context menus and message boxes' buttons) in each language the
+# program speaks, from Debian's Qt translations: the files are the same on every system.
+mkdir -p "$dist/translations"
+for translation in "$source"/translations/valedix_*.ts; do
+  language=$(basename "$translation" .ts)
+  cp "/usr/share/qt6/translations/qtbase_${language#valedix_}.qm" "$dist/translations/"
+done
 
 # The installer and the portable zip, named and described from the version resource that
 # valedix.exe carries, so Explorer and "Apps & features" say the same.

@@ -5,14 +5,14 @@
     <name>BoxText</name>
     <message>
         <source>The text holds characters that Windows-1252 has no bytes for</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo contiene caratteri che Windows-1252 non può rappresentare</translation>
     </message>
 </context>
 <context>
     <name>ErrorDisplay</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore imprevisto</translation>
     </message>
 </context>
 <context>
@@ -20,397 +20,373 @@
     <message>
         <source>Reading %1...</source>
         <extracomment>%1 is the name of the page file being read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lettura di %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Open page file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file HTML</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>www.valedix.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Brought to you by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato da:</translation>
     </message>
     <message>
         <source>All rights reserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valedix Software Ltd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valedix</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TInPageOptionsDialog</name>
     <message>
         <source>In-page box options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni del box nella pagina</translation>
     </message>
     <message>
         <source>How &amp;often:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frequenza:</translation>
     </message>
     <message>
         <source>Every page view</source>
-        <translation type="unfinished"></translation>
+        <translation>A ogni visualizzazione</translation>
     </message>
     <message>
         <source>Once per visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta per visita</translation>
     </message>
     <message>
         <source>Once every few days</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta ogni qualche giorno</translation>
     </message>
     <message>
         <source>&amp;Days between:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giorni di intervallo:</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> giorni</translation>
     </message>
     <message>
         <source>&amp;Top edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bordo superiore:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>&amp;Grace period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo di &amp;tolleranza:</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>&amp;Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ritardo:</translation>
     </message>
     <message>
         <source>Touch screens: a quick &amp;flick back up toward the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen: uno &amp;scorrimento rapido verso l&apos;alto</translation>
     </message>
     <message>
         <source>Touch screens: the first &amp;Back shows the box instead of leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen: il primo &amp;Indietro mostra il box invece di uscire</translation>
     </message>
     <message>
         <source>Button &amp;caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo del &amp;pulsante:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Button &amp;link:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Link del pulsante:</translation>
     </message>
     <message>
         <source>none: the button closes the box</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno: il pulsante chiude il box</translation>
     </message>
     <message>
         <source>Tell the page&apos;s own analytics (&amp;events valedix:shown and valedix:closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Informa gli analytics della pagina (&amp;eventi valedix:shown e valedix:closed)</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Valedix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Valedix Pro upgrade offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Offerta di upgrade a Valedix Pro</translation>
     </message>
     <message>
         <source>Enter the text here that you wish to show in the initial popup box. This is text only so there is no formatting except line brakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui il testo da mostrare nel pop-up iniziale. È solo testo, quindi non c&apos;è formattazione a parte gli a capo</translation>
     </message>
     <message>
         <source>Pop-up message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio del pop-up</translation>
     </message>
     <message>
         <source>Also show this message inside the page when a visitor is about to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il messaggio anche nella pagina quando il visitatore sta per uscire</translation>
     </message>
     <message>
         <source>In-page box options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni del box...</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Indietro</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>TStep2</name>
     <message>
         <source>Copy and paste the title of your main HTML sales page from between the &lt;title&gt; and &lt;/title&gt; tags here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia e incolla qui il titolo della tua sales page HTML principale, cioè il testo tra i tag &lt;title&gt; e &lt;/title&gt;:</translation>
     </message>
     <message>
         <source>Sales page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo della sales page</translation>
     </message>
     <message>
         <source>Fills the sales page title, head and body from a saved HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila titolo, head e corpo della sales page da una pagina HTML salvata</translation>
     </message>
     <message>
         <source>Open page file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file HTML...</translation>
     </message>
     <message>
         <source>Optional: paste everything before the body of your sales page here, from &lt;!DOCTYPE&gt; to the &lt;body&gt; tag, so that the page keeps its styles and settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo: incolla qui tutto ciò che precede il corpo della tua sales page, da &lt;!DOCTYPE&gt; al tag &lt;body&gt;, così la pagina mantiene stili e impostazioni:</translation>
     </message>
     <message>
         <source>Sales page head</source>
-        <translation type="unfinished"></translation>
+        <translation>Head della sales page</translation>
     </message>
 </context>
 <context>
     <name>TStep3</name>
     <message>
         <source>Copy and paste everything from between the &lt;body&gt; and &lt;/body&gt; tags of your main sales page. This can be any HTML you want just as you would with any other web page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia e incolla tutto ciò che si trova tra i tag &lt;body&gt; e &lt;/body&gt; della tua sales page principale. Può essere qualsiasi codice HTML, come in qualunque altra pagina web.</translation>
     </message>
     <message>
         <source>Sales page body</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpo della sales page</translation>
     </message>
     <message>
         <source>Clear text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota casella</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla dagli appunti</translation>
     </message>
 </context>
 <context>
     <name>TStep4</name>
     <message>
         <source>Please select one of the options below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una delle opzioni qui sotto:</translation>
     </message>
     <message>
         <source>Place your new HTML page title here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui il titolo della nuova pagina HTML:</translation>
     </message>
     <message>
         <source>Place your new HTML page body here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui il corpo della nuova pagina HTML:</translation>
     </message>
     <message>
         <source>Same page behind the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Stessa pagina dietro il pop-up</translation>
     </message>
     <message>
         <source>Select this option if you wish your same html page to remain behind the popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia la stessa pagina HTML dietro il pop-up</translation>
     </message>
     <message>
         <source>Select this if you wish to have new HTML load on the page behind your exit popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica una nuova pagina HTML dietro il pop-up di uscita</translation>
     </message>
     <message>
         <source>New page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo della nuova pagina</translation>
     </message>
     <message>
         <source>New page body</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpo della nuova pagina</translation>
     </message>
     <message>
         <source>Fills the new page title and body from a saved HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila titolo e corpo della nuova pagina da una pagina HTML salvata</translation>
     </message>
     <message>
         <source>Open page file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file HTML...</translation>
     </message>
 </context>
 <context>
     <name>TStep5</name>
     <message>
         <source>Use the &quot;Copy to Clipboard&quot; button to copy all code and then paste it into your favorite HTML editor. You can also use the &quot;Save to HTML File...&quot; button to simply save the entire page which you can then upload to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il pulsante «Copia negli appunti» per copiare tutto il codice e incollarlo nel tuo editor HTML preferito. Oppure usa il pulsante «Salva file HTM...» per salvare l&apos;intera pagina e poi caricarla sul tuo server.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLabel { background-color: #fff4ce; border: 1px solid #e0b84c; color: #4a3800; padding-left: 6px; padding-right: 6px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>Finished page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina pronta</translation>
     </message>
     <message>
         <source>Save to HTM file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file HTM...</translation>
     </message>
     <message>
         <source>Shows the finished page in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la pagina pronta nel browser</translation>
     </message>
     <message>
         <source>Preview in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima nel browser</translation>
     </message>
 </context>
 <context>
     <name>valedix::TMainForm</name>
     <message>
         <source>HTML documents (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti HTML (*.htm *.html)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>the pop-up message</source>
-        <translation type="unfinished"></translation>
+        <translation>il messaggio del pop-up</translation>
     </message>
     <message>
         <source>the in-page box&apos;s options</source>
-        <translation type="unfinished"></translation>
+        <translation>le opzioni del box nella pagina</translation>
     </message>
     <message>
         <source>the sales page body</source>
-        <translation type="unfinished"></translation>
+        <translation>il corpo della sales page</translation>
     </message>
     <message>
         <source>the page behind the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>la pagina dietro il pop-up</translation>
     </message>
     <message>
         <source>&amp;Produce &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genera &gt;</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avanti &gt;</translation>
     </message>
     <message>
         <source>Step %1.</source>
         <extracomment>The caption on the tab of a step of the wizard; %1 is its number, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1.</translation>
     </message>
     <message>
         <source>The title has characters that Western European (Windows-1252) lacks, so the whole page is saved as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo contiene caratteri che la codifica Europa occidentale (Windows-1252) non ha, quindi l&apos;intera pagina viene salvata in UTF-8.</translation>
     </message>
     <message>
         <source>The file is saved in Western European (Windows-1252), as the page says; the copy on the clipboard says UTF-8, as editors save what is pasted into them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file viene salvato nella codifica Europa occidentale (Windows-1252), come dichiara la pagina; la copia negli appunti dichiara UTF-8, perché di solito gli editor salvano in UTF-8 ciò che vi si incolla.</translation>
     </message>
     <message>
         <source>Open page file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file HTML</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page and the new page behind the pop-up are back in their boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina è stata creata con Valedix: il messaggio, la sales page e la nuova pagina dietro il pop-up sono di nuovo nelle loro caselle.</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page (the same page behind the pop-up) are back in their boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina è stata creata con Valedix: il messaggio e la sales page (la stessa pagina dietro il pop-up) sono di nuovo nelle loro caselle.</translation>
     </message>
     <message>
         <source>It was changed by hand, and %1 could not be read back.</source>
         <extracomment>%1 lists what was lost, such as &quot;the pop-up message and the sales page body&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>È stata modificata a mano e non è stato possibile recuperare %1.</translation>
     </message>
     <message>
         <source>You edited the finished page, and the boxes have changed since it was made. Make it again from the boxes, replacing your edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai modificato la pagina pronta e nel frattempo le caselle sono cambiate. Vuoi rigenerarla dalle caselle, sostituendo le tue modifiche?</translation>
     </message>
     <message>
         <source>&amp;Replace my edits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci le modifiche</translation>
     </message>
     <message>
         <source>&amp;Keep my edits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantieni le modifiche</translation>
     </message>
     <message>
         <source>Start afresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia</translation>
     </message>
     <message>
         <source>Your work from last time is back in the boxes. Clear them all and start with an empty page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro dell&apos;ultima volta è di nuovo nelle caselle. Svuotale tutte e ricomincia con una pagina vuota.</translation>
     </message>
     <message>
         <source>Cannot keep your work in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare il lavoro in «%1».</translation>
     </message>
     <message>
         <source>Clear every box and start again at step 1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotare tutte le caselle e ricominciare dal passo 1?</translation>
     </message>
 </context>
 </TS>

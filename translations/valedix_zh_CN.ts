@@ -5,14 +5,14 @@
     <name>BoxText</name>
     <message>
         <source>The text holds characters that Windows-1252 has no bytes for</source>
-        <translation type="unfinished"></translation>
+        <translation>文本中含有 Windows-1252 无法表示的字符</translation>
     </message>
 </context>
 <context>
     <name>ErrorDisplay</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>意外错误</translation>
     </message>
 </context>
 <context>
@@ -20,397 +20,373 @@
     <message>
         <source>Reading %1...</source>
         <extracomment>%1 is the name of the page file being read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Open page file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开页面文件</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>www.valedix.example</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Brought to you by:</source>
-        <translation type="unfinished"></translation>
+        <translation>出品方：</translation>
     </message>
     <message>
         <source>All rights reserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valedix Software Ltd.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留所有权利。</translation>
     </message>
     <message>
         <source>Copyright © 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valedix</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>TInPageOptionsDialog</name>
     <message>
         <source>In-page box options</source>
-        <translation type="unfinished"></translation>
+        <translation>页内提示框选项</translation>
     </message>
     <message>
         <source>How &amp;often:</source>
-        <translation type="unfinished"></translation>
+        <translation>显示频率(&amp;O)：</translation>
     </message>
     <message>
         <source>Every page view</source>
-        <translation type="unfinished"></translation>
+        <translation>每次浏览页面时</translation>
     </message>
     <message>
         <source>Once per visit</source>
-        <translation type="unfinished"></translation>
+        <translation>每次访问仅一次</translation>
     </message>
     <message>
         <source>Once every few days</source>
-        <translation type="unfinished"></translation>
+        <translation>每隔几天一次</translation>
     </message>
     <message>
         <source>&amp;Days between:</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔天数(&amp;D)：</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> 天</translation>
     </message>
     <message>
         <source>&amp;Top edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>距顶部边缘(&amp;T)：</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>&amp;Grace period:</source>
-        <translation type="unfinished"></translation>
+        <translation>宽限时间(&amp;G)：</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>&amp;Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟(&amp;Y)：</translation>
     </message>
     <message>
         <source>Touch screens: a quick &amp;flick back up toward the top</source>
-        <translation type="unfinished"></translation>
+        <translation>触摸屏：快速向上回滑(&amp;F)</translation>
     </message>
     <message>
         <source>Touch screens: the first &amp;Back shows the box instead of leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>触摸屏：第一次按“返回”时显示提示框而不离开(&amp;B)</translation>
     </message>
     <message>
         <source>Button &amp;caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮文字(&amp;C)：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Button &amp;link:</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮链接(&amp;L)：</translation>
     </message>
     <message>
         <source>none: the button closes the box</source>
-        <translation type="unfinished"></translation>
+        <translation>无：按钮只关闭提示框</translation>
     </message>
     <message>
         <source>Tell the page&apos;s own analytics (&amp;events valedix:shown and valedix:closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>通知页面自身的统计分析（valedix:shown 和 valedix:closed 事件）(&amp;E)</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>Valedix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Valedix Pro upgrade offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Valedix Pro 升级优惠</translation>
     </message>
     <message>
         <source>Enter the text here that you wish to show in the initial popup box. This is text only so there is no formatting except line brakes</source>
-        <translation type="unfinished"></translation>
+        <translation>请在此输入初始弹窗中显示的文字。仅限纯文本，除换行外不支持任何格式。</translation>
     </message>
     <message>
         <source>Pop-up message</source>
-        <translation type="unfinished"></translation>
+        <translation>弹窗消息</translation>
     </message>
     <message>
         <source>Also show this message inside the page when a visitor is about to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>访客即将离开时，也在页面内显示此消息</translation>
     </message>
     <message>
         <source>In-page box options...</source>
-        <translation type="unfinished"></translation>
+        <translation>页内提示框选项...</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 上一步(&amp;B)</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>使用说明</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
 </context>
 <context>
     <name>TStep2</name>
     <message>
         <source>Copy and paste the title of your main HTML sales page from between the &lt;title&gt; and &lt;/title&gt; tags here:</source>
-        <translation type="unfinished"></translation>
+        <translation>请将主 HTML 销售页的标题（&lt;title&gt; 与 &lt;/title&gt; 标签之间的文字）复制并粘贴到这里：</translation>
     </message>
     <message>
         <source>Sales page title</source>
-        <translation type="unfinished"></translation>
+        <translation>销售页标题</translation>
     </message>
     <message>
         <source>Fills the sales page title, head and body from a saved HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>从已保存的 HTML 页面填入销售页的标题、head 部分和正文</translation>
     </message>
     <message>
         <source>Open page file...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开页面文件...</translation>
     </message>
     <message>
         <source>Optional: paste everything before the body of your sales page here, from &lt;!DOCTYPE&gt; to the &lt;body&gt; tag, so that the page keeps its styles and settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>可选：将销售页正文之前的全部内容（从 &lt;!DOCTYPE&gt; 到 &lt;body&gt; 标签）粘贴到这里，让页面保留原有的样式和设置：</translation>
     </message>
     <message>
         <source>Sales page head</source>
-        <translation type="unfinished"></translation>
+        <translation>销售页 head 部分</translation>
     </message>
 </context>
 <context>
     <name>TStep3</name>
     <message>
         <source>Copy and paste everything from between the &lt;body&gt; and &lt;/body&gt; tags of your main sales page. This can be any HTML you want just as you would with any other web page.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将主销售页 &lt;body&gt; 与 &lt;/body&gt; 标签之间的全部内容复制并粘贴到这里。可以是任何 HTML 代码，与其他网页一样。</translation>
     </message>
     <message>
         <source>Sales page body</source>
-        <translation type="unfinished"></translation>
+        <translation>销售页正文</translation>
     </message>
     <message>
         <source>Clear text box</source>
-        <translation type="unfinished"></translation>
+        <translation>清空输入框</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>从剪贴板粘贴</translation>
     </message>
 </context>
 <context>
     <name>TStep4</name>
     <message>
         <source>Please select one of the options below:</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择以下一项：</translation>
     </message>
     <message>
         <source>Place your new HTML page title here:</source>
-        <translation type="unfinished"></translation>
+        <translation>请在此填写新 HTML 页面的标题：</translation>
     </message>
     <message>
         <source>Place your new HTML page body here:</source>
-        <translation type="unfinished"></translation>
+        <translation>请在此填写新 HTML 页面的正文：</translation>
     </message>
     <message>
         <source>Same page behind the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>弹窗后面的同一页面</translation>
     </message>
     <message>
         <source>Select this option if you wish your same html page to remain behind the popup</source>
-        <translation type="unfinished"></translation>
+        <translation>弹窗后面保留同一个 HTML 页面</translation>
     </message>
     <message>
         <source>Select this if you wish to have new HTML load on the page behind your exit popup</source>
-        <translation type="unfinished"></translation>
+        <translation>挽留弹窗后面加载新的 HTML 页面</translation>
     </message>
     <message>
         <source>New page title</source>
-        <translation type="unfinished"></translation>
+        <translation>新页面标题</translation>
     </message>
     <message>
         <source>New page body</source>
-        <translation type="unfinished"></translation>
+        <translation>新页面正文</translation>
     </message>
     <message>
         <source>Fills the new page title and body from a saved HTML page</source>
-        <translation type="unfinished"></translation>
+        <translation>从已保存的 HTML 页面填入新页面的标题和正文</translation>
     </message>
     <message>
         <source>Open page file...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开页面文件...</translation>
     </message>
 </context>
 <context>
     <name>TStep5</name>
     <message>
         <source>Use the &quot;Copy to Clipboard&quot; button to copy all code and then paste it into your favorite HTML editor. You can also use the &quot;Save to HTML File...&quot; button to simply save the entire page which you can then upload to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用“复制到剪贴板”按钮复制全部代码，然后粘贴到您常用的 HTML 编辑器中。也可以使用“保存为 HTM 文件...”按钮直接保存整个页面，再上传到您的服务器。</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLabel { background-color: #fff4ce; border: 1px solid #e0b84c; color: #4a3800; padding-left: 6px; padding-right: 6px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到剪贴板</translation>
     </message>
     <message>
         <source>Finished page</source>
-        <translation type="unfinished"></translation>
+        <translation>最终页面</translation>
     </message>
     <message>
         <source>Save to HTM file...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存为 HTM 文件...</translation>
     </message>
     <message>
         <source>Shows the finished page in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中显示最终页面</translation>
     </message>
     <message>
         <source>Preview in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中预览</translation>
     </message>
 </context>
 <context>
     <name>valedix::TMainForm</name>
     <message>
         <source>HTML documents (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 文档 (*.htm *.html)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
     <message>
         <source>the pop-up message</source>
-        <translation type="unfinished"></translation>
+        <translation>弹窗消息</translation>
     </message>
     <message>
         <source>the in-page box&apos;s options</source>
-        <translation type="unfinished"></translation>
+        <translation>页内提示框选项</translation>
     </message>
     <message>
         <source>the sales page body</source>
-        <translation type="unfinished"></translation>
+        <translation>销售页正文</translation>
     </message>
     <message>
         <source>the page behind the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>弹窗后面的页面</translation>
     </message>
     <message>
         <source>&amp;Produce &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>生成(&amp;P) &gt;</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步(&amp;N) &gt;</translation>
     </message>
     <message>
         <source>Step %1.</source>
         <extracomment>The caption on the tab of a step of the wizard; %1 is its number, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步</translation>
     </message>
     <message>
         <source>The title has characters that Western European (Windows-1252) lacks, so the whole page is saved as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>标题中含有西欧语言（Windows-1252）编码中没有的字符，因此整个页面以 UTF-8 保存。</translation>
     </message>
     <message>
         <source>The file is saved in Western European (Windows-1252), as the page says; the copy on the clipboard says UTF-8, as editors save what is pasted into them.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件按页面声明的西欧语言（Windows-1252）编码保存；剪贴板上的副本则声明为 UTF-8，因为编辑器通常会以 UTF-8 保存粘贴进去的内容。</translation>
     </message>
     <message>
         <source>Open page file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开页面文件</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page and the new page behind the pop-up are back in their boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>此页面由 Valedix 生成：其中的消息、销售页以及弹窗后面的新页面都已回到各自的输入框中。</translation>
     </message>
     <message>
         <source>This page was made with Valedix: its message, its sales page (the same page behind the pop-up) are back in their boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>此页面由 Valedix 生成：其中的消息和销售页（弹窗后面是同一页面）都已回到各自的输入框中。</translation>
     </message>
     <message>
         <source>It was changed by hand, and %1 could not be read back.</source>
         <extracomment>%1 lists what was lost, such as &quot;the pop-up message and the sales page body&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>该页面曾被手动修改，无法恢复%1。</translation>
     </message>
     <message>
         <source>You edited the finished page, and the boxes have changed since it was made. Make it again from the boxes, replacing your edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>您修改过最终页面，而输入框的内容在页面生成后也有了变化。要根据输入框重新生成页面，替换您的修改吗？</translation>
     </message>
     <message>
         <source>&amp;Replace my edits</source>
-        <translation type="unfinished"></translation>
+        <translation>替换我的修改(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Keep my edits</source>
-        <translation type="unfinished"></translation>
+        <translation>保留我的修改(&amp;K)</translation>
     </message>
     <message>
         <source>Start afresh</source>
-        <translation type="unfinished"></translation>
+        <translation>重新开始</translation>
     </message>
     <message>
         <source>Your work from last time is back in the boxes. Clear them all and start with an empty page.</source>
-        <translation type="unfinished"></translation>
+        <translation>上次的工作已恢复到各输入框中。清空所有输入框，从空白页面重新开始。</translation>
     </message>
     <message>
         <source>Cannot keep your work in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将您的工作保存到“%1”。</translation>
     </message>
     <message>
         <source>Clear every box and start again at step 1?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清空所有输入框并从第 1 步重新开始吗？</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ bool LoadQtTranslation(QTranslator& translator, const QString& language) {
 
 }  // namespace
 
-QString SetProgramLanguage(const QLocale& wanted) {
+QString SetProgramLanguage(const QStringList& languages) {
   QCoreApplication* app = QCoreApplication::instance();
   for (QTranslator* translator :
        app->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -33,11 +33,12 @@ QString SetProgramLanguage(const QLocale& wanted) {
     delete translator;
   }
   QString spoken = QStringLiteral("en");
-  for (QString language : wanted.uiLanguages()) {
+  for (QString language : languages) {
     language.replace(u'-', u'_');
     if (language == u"C" || language.startsWith(u"en")) break;
     auto own = std::make_unique<QTranslator>();
-    // "de_DE" finds valedix_de, "pt_BR" valedix_pt_BR; "pt_PT" does not.
+    // "de_DE" finds valedix_de, and "pt_BR" valedix_pt_BR; "pt_PT" finds nothing, but the "pt"
+    // that follows it is Brazil's, as "zh" is China's.
     if (!own->load(QLocale(language), QStringLiteral("valedix"), QStringLiteral("_"),
                    QStringLiteral(":/translations"))) {
       continue;

@@ -2,16 +2,17 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace valedix {
 
-// Makes the program speak the first of the user's languages (`wanted`'s UI languages, in their
-// order) that it has a translation for: its own words and Qt's (the file dialogs, the boxes'
-// context menus, the message boxes' buttons). English, the language the program is written in,
-// ends the search: a user who puts it before another language gets it. Replaces the language set
-// before, and returns the one now spoken: "de", "pt_BR", or "en" for English.
-// Called once the application object exists and before the windows are made.
-QString SetProgramLanguage(const QLocale& wanted = QLocale());
+// Makes the program speak the first of the user's languages (in their order, as QLocale's
+// uiLanguages names them: "de-DE", "zh-Hans-CN") that it has a translation for: its own words and
+// Qt's (the file dialogs, the boxes' context menus, the message boxes' buttons). English, the
+// language the program is written in, ends the search: a user who puts it before another language
+// gets it. Replaces the language set before, and returns the one now spoken: "de", "pt_BR", or "en"
+// for English. Called once the application object exists and before the windows are made.
+QString SetProgramLanguage(const QStringList& languages = QLocale().uiLanguages());
 
 // The language the program speaks, as a locale: lists in its sentences are joined in it.
 QLocale ProgramLocale();

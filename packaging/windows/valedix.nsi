@@ -43,7 +43,23 @@ BrandingText "${NAME} ${VERSION}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+
+; The installer speaks the language of the user's Windows when it is one of these, and English
+; otherwise: the first is the one it falls back to. It asks no question about it, so the English
+; pages stay as they were, and the uninstaller chooses the same way.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "Japanese"
+; MUI's own pages come translated; these are our words, in every one of those languages, and
+; makensis stops when a language lacks one of them.
+!pragma warning error 6040
+!include "${__FILEDIR__}\languages.nsh"
 
 Section "${NAME}" SectionProgram
   SectionIn RO
@@ -52,7 +68,8 @@ Section "${NAME}" SectionProgram
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ; No compatibility flags on the shortcut: the manifest's per-monitor DPI awareness decides how
   ; the window is scaled.
-  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\valedix.exe" "" "$INSTDIR\valedix.exe" 0
+  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\valedix.exe" "" "$INSTDIR\valedix.exe" 0 \
+    "" "" "$(ShortcutDescription)"
 
   ; What "Apps & features" lists, for this user only.
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
@@ -67,14 +84,15 @@ Section "${NAME}" SectionProgram
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
-Section /o "Desktop shortcut" SectionDesktop
+Section /o "$(DesktopSection)" SectionDesktop
   SetShellVarContext current
-  CreateShortcut "$DESKTOP\${NAME}.lnk" "$INSTDIR\valedix.exe" "" "$INSTDIR\valedix.exe" 0
+  CreateShortcut "$DESKTOP\${NAME}.lnk" "$INSTDIR\valedix.exe" "" "$INSTDIR\valedix.exe" 0 \
+    "" "" "$(ShortcutDescription)"
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
-  !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "The program and the libraries it needs."
-  !insertmacro MUI_DESCRIPTION_TEXT ${SectionDesktop} "A shortcut to ${NAME} on the desktop."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "$(ProgramSectionText)"
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionDesktop} "$(DesktopSectionText)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 ; Only what the installer put there goes: a folder the user chose keeps anything else in it. So

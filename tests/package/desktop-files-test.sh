@@ -70,5 +70,59 @@ case "$homepage" in
   *) fail "metainfo homepage '$homepage' is not a web address (was the product site filled in?)" ;;
 esac
 
+# Besides English, its own language, Valedix speaks these; the menu entry and the software centre
+# speak them too.
+languages=(de fr es pt_BR it ru zh_CN ja)
+only_languages() { # <what>, and the languages one a line on standard input: none beyond those
+  local stray
+  stray=$(sort -u | grep -vxF -f <(printf '%s\n' "${languages[@]}") | tr '\n' ' ' || true)
+  [ -z "$stray" ] || fail "$1 in languages Valedix does not ship: ${stray% }"
+}
+# A menu entry's translated texts replace the English ones, keywords included; the name stays the
+# product's.
+! grep -q '^Name\[' "$desktop" || fail "the menu entry translates its Name, which is the product's"
+for key in GenericName Comment Keywords; do
+  english=$(entry "$key")
+  for lang in "${languages[@]}"; do
+    text=$(entry "$key\\[$lang\\]")
+    [ -n "$text" ] || fail "the menu entry has no ${key}[$lang]"
+    [ "$text" != "$english" ] || fail "${key}[$lang] is the English $key"
+  done
+done
+sed -n 's/^[A-Za-z]*\[\([^]]*\)\]=.*/\1/p' "$desktop" | only_languages "the menu entry has texts"
+
+# A software centre reads the metainfo as AppStream's own tool turns it into a catalog: one
+# description per language, put together from the paragraphs and list items of that language. An
+# item left untranslated is missing there, not shown in English, so each language's description
+# must have the English one's paragraphs and items.
+catalog="$stage/catalog.xml"
+appstreamcli convert --format=xml "$metainfo" "$catalog" >/dev/null ||
+  fail "appstreamcli cannot turn the metainfo into a catalog"
+in_catalog() { xmllint --xpath "$1" "$catalog"; }
+shape() { # <xml:lang condition>: the description's paragraphs and its lists' items
+  local d="/components/component/description[$1]"
+  echo "$(in_catalog "count($d/p)") paragraphs, $(in_catalog "count($d/ol/li)") numbered and" \
+    "$(in_catalog "count($d/ul/li)") other items"
+}
+english_shape=$(shape 'not(@xml:lang)')
+summary=$(in_catalog 'string(/components/component/summary[not(@xml:lang)])')
+caption=$(in_catalog 'string(//screenshot/caption[not(@xml:lang)])')
+for lang in "${languages[@]}"; do
+  its="@xml:lang='$lang'"
+  text=$(in_catalog "string(/components/component/summary[$its])")
+  [ -n "$text" ] || fail "the metainfo has no $lang summary"
+  [ "$text" != "$summary" ] || fail "the $lang summary is the English one"
+  text=$(in_catalog "string(//screenshot/caption[$its])")
+  [ -n "$text" ] || fail "the screenshot has no $lang caption"
+  [ "$text" != "$caption" ] || fail "the $lang caption of the screenshot is the English one"
+  [ "$(shape "$its")" = "$english_shape" ] ||
+    fail "the $lang description has $(shape "$its"), the English one $english_shape"
+done
+{ in_catalog '//@xml:lang' || true; } | sed 's/.*="\(.*\)"/\1/' | only_languages "the metainfo has texts"
+# What it says it speaks is what it speaks: English and the languages above.
+named=$(xmllint --xpath '/component/languages/lang/text()' "$metainfo" | sort | tr '\n' ' ')
+[ "$named" = "$(printf '%s\n' en "${languages[@]}" | sort | tr '\n' ' ')" ] ||
+  fail "the metainfo's languages are $named, not English and ${languages[*]}"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "menu entry, icons and metainfo are valid and agree"
+echo "menu entry, icons and metainfo are valid and agree, in English and ${languages[*]}"

@@ -3,7 +3,8 @@
 # accessibility always on, on a session bus of its own, and its accessible tree read through
 # AT-SPI by accessible-tree.py, step by step and in the About box. A screenshot of each step is
 # left in the work folder.
-#   AccessibilityTest.sh <valedix> <accessible-tree.py> <work folder>
+#   AccessibilityTest.sh <valedix> <walker .py> <work folder> [the walker's own arguments]
+# The walker is accessible-tree.py, or another that reads the window over AT-SPI the same way.
 set -euo pipefail
 program="$1" walker="$2" work="$3"
 
@@ -55,6 +56,6 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$p
 programPid=$!
 
 status=0
-timeout 120 /usr/bin/python3 "$walker" "$(basename "$program")" "$work" || status=$?
+timeout 120 /usr/bin/python3 "$walker" "$(basename "$program")" "$work" "${@:4}" || status=$?
 kill -0 "$programPid" 2>/dev/null || { cat "$work/valedix.log"; fail "valedix ended during the test"; }
 [ "$status" -eq 0 ] || { cat "$work/valedix.log"; exit 1; }
