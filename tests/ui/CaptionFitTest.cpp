@@ -256,7 +256,7 @@ class CaptionFitTest : public QObject {
         {"fr-sample", FrenchSample},
     };
     const auto made = madeUp.find(language);
-    SetProgramLanguage(QLocale(made == madeUp.end() ? language : QString("en")));
+    SetProgramLanguage({made == madeUp.end() ? language : QString("en")});
     if (made == madeUp.end()) return;
     std::unique_ptr<QTranslator> translator = MadeTranslation(language, made->second);
     QCoreApplication::installTranslator(translator.get());
@@ -349,13 +349,13 @@ class CaptionFitTest : public QObject {
     QFETCH(QString, language);
     QFETCH(QStringList, expected);
     if (language == "de") {
-      SetProgramLanguage(QLocale("de"));
+      SetProgramLanguage({"de"});
       if (QCoreApplication::translate("TMainForm", "&Next >") == "&Next >") {
         QSKIP("valedix_de.ts is still untranslated; its texts are checked once it is translated");
       }
     }
     TTexts english, translated;
-    SetProgramLanguage(QLocale("en"));
+    SetProgramLanguage({"en"});
     QVERIFY(Walk("en", &english).isEmpty());
     Speak(language);
     QVERIFY(Walk(language, &translated).isEmpty());
