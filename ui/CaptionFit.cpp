@@ -141,9 +141,9 @@ QString ReadCaption(const QAbstractButton& button) { return WithoutMnemonic(Capt
 
 namespace {
 
-// PlaceItems with the container `wider` than designed from the start: the controls at its right
-// margin stand there before the others make way for them.
-QSize PlaceItemsIn(std::vector<TFitItem>& items, QSize designed, int wider) {
+// PlaceItems with the container `given` pixels wider than designed from the start: the controls
+// at its right margin stand there before the others make way for them.
+QSize PlaceItemsIn(std::vector<TFitItem>& items, QSize designed, int given) {
   const int n = int(items.size());
   int left = kFitMargin, right = designed.width() - kFitMargin;
   int bottom = designed.height() - kFitBottomMargin;
@@ -202,19 +202,17 @@ QSize PlaceItemsIn(std::vector<TFitItem>& items, QSize designed, int wider) {
     w.x = w.anchor == TAnchor::Left ? w.item->designed.x() : End(w.item->designed) - w.width;
   }
 
-  // What the container grows by, beyond what it was given.
-  const int given = wider;
+  int wider = 0;  // what the container grows by
   const auto widen = [&](int by) {
     wider += by;
     for (TWorkItem& w : work) {
       if (w.anchor == TAnchor::Margin) w.x += by;
     }
   };
-  wider = 0;
   widen(given);
   // Moves a control that runs past the right margin, with the row that pushed it there, to the
   // left by as much of `by` as the room to their left allows; returns how far.
-  const auto MoveLeft = [&](int last, int by) {
+  const auto moveLeft = [&](int last, int by) {
     std::vector<int> run{last};
     for (size_t k = 0; k < run.size(); ++k) {
       const TWorkItem& b = work[run[k]];
@@ -244,8 +242,8 @@ QSize PlaceItemsIn(std::vector<TFitItem>& items, QSize designed, int wider) {
   const auto narrows = [](const TWorkItem& w, int by) {
     return w.wraps && w.width - by >= w.item->designed.width() / 2;
   };
-  // Each step only moves controls away from each other, narrows one that wraps or widens the
-  // container, so this ends; the bound is for safety alone.
+  // Each step moves controls away from each other or into room that is free, narrows one that
+  // wraps or widens the container, so this ends; the bound is for safety alone.
   for (int round = 0; round < 4 * n * n + 4; ++round) {
     bool moved = false;
     for (const TPair& pair : pairs) {
@@ -263,7 +261,7 @@ QSize PlaceItemsIn(std::vector<TFitItem>& items, QSize designed, int wider) {
       } else if (a.anchor != TAnchor::Left) {
         a.x -= overlap;
       } else {
-        widen(overlap - MoveLeft(pair.a, overlap));
+        widen(overlap - moveLeft(pair.a, overlap));
       }
     }
     for (int i = 0; i < n; ++i) {
@@ -278,7 +276,7 @@ QSize PlaceItemsIn(std::vector<TFitItem>& items, QSize designed, int wider) {
         } else if (narrows(w, past)) {
           w.width -= past;
         } else {
-          widen(past - MoveLeft(i, past));
+          widen(past - moveLeft(i, past));
         }
       }
       const int before = left - w.x;
