@@ -350,7 +350,7 @@ class CaptionFitTest : public QObject {
     QFETCH(QStringList, expected);
     if (language == "de") {
       SetProgramLanguage({"de"});
-      if (QCoreApplication::translate("TMainForm", "&Next >") == "&Next >") {
+      if (TMainForm::tr("&Next >") == "&Next >") {
         QSKIP("valedix_de.ts is still untranslated; its texts are checked once it is translated");
       }
     }
@@ -359,8 +359,11 @@ class CaptionFitTest : public QObject {
     QVERIFY(Walk("en", &english).isEmpty());
     Speak(language);
     QVERIFY(Walk(language, &translated).isEmpty());
-    // Words that no language translates.
-    const QStringList same{"Valedix", "OK"};
+    // Words that no language translates, and those that German has taken from English.
+    QStringList same{"Valedix", "OK"};
+    if (language == "de")
+      same << "Support"
+           << "Upgrade";
     QStringList untranslated;
     for (const auto& [at, text] : english) {
       if (text.isEmpty() || same.contains(text) || text.contains("://") ||
@@ -372,6 +375,9 @@ class CaptionFitTest : public QObject {
       } else if (translated.at(at) == text) {
         untranslated += at + ": \"" + text + "\" in this language too";
       }
+    }
+    if (untranslated != expected) {
+      for (const QString& text : untranslated) qWarning().noquote() << text;
     }
     QCOMPARE(untranslated, expected);
   }
