@@ -146,8 +146,7 @@ QString StartAfreshCaption() { return TMainForm::tr("Start afresh"); }
 // The window and its panels sized for the captions of the steps built so far: every panel as
 // large as the largest needs and as wide as the window between its margins (a step's controls
 // keep their places when their panel grows, those at its right margin keep that margin), and the
-// window's own controls fitted around them.
-// Returns whether the window's size changed.
+// window's own controls fitted around them. Returns whether the window's size changed.
 bool FitWindow(QWidget& window, Ui::TMainForm& ui) {
   const std::array<TStepPanel*, kStepCount> panels{ui.Panel1, ui.Panel2, ui.Panel3, ui.Panel4,
                                                    ui.Panel5};
