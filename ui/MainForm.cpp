@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QSessionManager>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "ui/BoxText.h"
 #include "ui/BrowserPreview.h"
 #include "ui/BusyCursor.h"
+#include "ui/CaptionFit.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/IconPicture.h"
 #include "ui/Image.h"
@@ -97,19 +99,6 @@ QString MadePartName(TMadePart part) {
 // A page file's text as a multi-line box gives it back: each CR LF, lone CR or lone LF one '\n'.
 QString AsHeld(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
 
-// Labels size themselves to their captions; one that wraps keeps its width and grows downwards.
-// A label of fixed size by design sizes itself when its text is set.
-void FitLabels(QWidget* within) {
-  for (QLabel* label : within->findChildren<QLabel*>()) {
-    if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed) continue;
-    if (label->wordWrap()) {
-      label->resize(label->width(), label->heightForWidth(label->width()));
-    } else {
-      label->adjustSize();
-    }
-  }
-}
-
 // The pictures the window shows from its first paint: the banner and the background tile.
 const QString kBannerPicture = QStringLiteral(":/pictures/Banner.jpg");
 const QString kTilePicture = QStringLiteral(":/pictures/BGImage.jpg");
@@ -145,6 +134,55 @@ QString DraggedFile(const QMimeData* data) {
   return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// Whether the window speaks a translation of its words, which may need more room than the design
+// gives them: every step's controls are then built with the window, so that the room they need
+// is known before it is first shown and its size stays the same from step to step.
+bool SpeaksATranslation() { return TMainForm::tr("&Next >") != QLatin1String("&Next >"); }
+
+// The button that clears work brought back, along the top right of the links, made only then.
+const QRect kStartAfreshPlace(608, 12, 105, 25);
+QString StartAfreshCaption() { return TMainForm::tr("Start afresh"); }
+
+// The window and its panels sized for the captions of the steps built so far: every panel as
+// large as the largest needs and as wide as the window between its margins (a step's controls
+// keep their places when their panel grows, those at its right margin keep that margin), and the
+// window's own controls fitted around them. Returns whether the window's size changed.
+bool FitWindow(QWidget& window, Ui::TMainForm& ui) {
+  const std::array<TStepPanel*, kStepCount> panels{ui.Panel1, ui.Panel2, ui.Panel3, ui.Panel4,
+                                                   ui.Panel5};
+  QSize room = ui.Panel1->size();
+  for (TStepPanel* panel : panels) {
+    if (NeededSize(*panel).isValid()) room = room.expandedTo(NeededSize(*panel));
+  }
+  TFitOptions options;
+  for (TStepPanel* panel : panels) options.atLeast.emplace_back(panel, room);
+  // The Next button reads Produce on the last step but one.
+  const QStyle& style = *ui.NextButton->style();
+  const QFont font = ui.NextButton->font();
+  options.atLeast.emplace_back(
+      ui.NextButton,
+      ButtonCaptionSize(style, font, NextCaption("Next >"), ui.NextButton)
+          .expandedTo(ButtonCaptionSize(style, font, NextCaption("Produce >"), ui.NextButton)));
+  options.skipped = {ui.BGImage};  // it holds the background tile, and is never shown
+  options.later = {{QStringLiteral("StartAfreshButton"), kStartAfreshPlace, ui.Button9->font(),
+                    StartAfreshCaption()}};
+  QSize size = FitCaptions(window, options);
+  // The panels fill the window between its margins, however wide the rows above and below made it.
+  if (const int across = size.width() - 2 * kFitMargin; across > room.width()) {
+    room.setWidth(across);
+    for (int n = 0; n < kStepCount; ++n) options.atLeast[n].second = room;
+    size = FitCaptions(window, options);
+  }
+  TFitOptions inPanel;
+  inPanel.at = room;
+  for (TStepPanel* panel : panels) {
+    if (NeededSize(*panel).isValid()) FitCaptions(*panel, inPanel);
+  }
+  if (window.minimumSize() == size && window.maximumSize() == size) return false;
+  window.setFixedSize(size);
+  return true;
+}
+
 bool SameIgnoringAsciiCase(const QString& a, const QString& b) {
   if (a.size() != b.size()) return false;
   for (qsizetype i = 0; i < a.size(); ++i) {
@@ -178,8 +216,6 @@ TMainForm::TMainForm(QWidget* parent)
     ui->Banner->SetPicture(TJpegPicture::FromResource(kBannerPicture));
     ui->BGImage->SetPicture(TJpegPicture::FromResource(kTilePicture));
   });
-  setFixedSize(size());
-  PlaceWindow(*this, QPoint(296, 262));
 
   Bind(ui->BackButton, &QPushButton::clicked, &TMainForm::GoBack);
   Bind(ui->NextButton, &QPushButton::clicked, &TMainForm::GoNext);
@@ -201,6 +237,8 @@ TMainForm::TMainForm(QWidget* parent)
   connect(&m_editedPageCheck, &QTimer::timeout, this, &TMainForm::CheckEditedPage);
 
   RunGuarded(this, [this] { FormCreate(); });
+  FitWindow(*this, *ui);
+  PlaceWindow(*this, QPoint(296, 262));
 }
 
 void TMainForm::DecodePicturesAhead() {
@@ -224,6 +262,7 @@ void TMainForm::FormCreate() {
     panel->SetCaption(tr("Step %1.").arg(n));
   }
   PrepareStep(1, {ui->DialogText, ui->InPageMessage, ui->InPageOptionsButton});
+  if (SpeaksATranslation()) BuildStep(kStepCount);
   // Shown whatever the start does: a failed build leaves the wizard where it was, not the
   // window half-done.
   struct ShowAfterwards {
@@ -245,7 +284,10 @@ TStepPanel* TMainForm::FindPanel(const QString& name) const {
 void TMainForm::PrepareStep(int step, std::initializer_list<QWidget*> tabOrder) {
   TStepPanel& panel = *FindPanel("Panel" + QString::number(step));
   m_skin.SkinPanel(&panel);
-  FitLabels(&panel);
+  FitCaptions(panel);
+  // A step built after the window was sized (in English, where every step fits the design, each
+  // is built when first shown) makes the window grow if it needs more room.
+  if (step > 1 && FitWindow(*this, *ui) && isVisible()) PlaceWindow(*this, pos());
   // Tabs in pasted HTML line up as in a standard edit control: every eight average characters.
   for (QPlainTextEdit* box : panel.findChildren<QPlainTextEdit*>()) {
     box->setTabStopDistance(box->fontMetrics().averageCharWidth() * 8);
@@ -861,10 +903,11 @@ void TMainForm::KeepWorkIn(const QString& path) {
   if (!m_startAfresh) {
     // Along the top, right of the links: the work brought back is in every step, and so is the
     // way to clear it.
-    m_startAfresh = new QPushButton(tr("Start afresh"), this);
+    m_startAfresh = new QPushButton(StartAfreshCaption(), this);
     m_startAfresh->setObjectName(QStringLiteral("StartAfreshButton"));
     m_startAfresh->setFont(ui->Button9->font());
-    m_startAfresh->setGeometry(608, 12, 105, 25);
+    m_startAfresh->setGeometry(
+        LaterControlPlace(*this, m_startAfresh->objectName(), kStartAfreshPlace));
     m_startAfresh->setToolTip(
         tr("Your work from last time is back in the boxes. Clear them "
            "all and start with an empty page."));
