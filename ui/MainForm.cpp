@@ -780,6 +780,9 @@ void TMainForm::BringBackMadePage(const TMadePage& made) {
                       .arg(ProgramLocale().createSeparatedList(unread));
   }
   ui->MadePageNote->setText(note);
+  // The note takes the lines it needs, the step's controls below it making way.
+  FitCaptions(*ui->Panel1);
+  if (FitWindow(*this, *ui) && isVisible()) PlaceWindow(*this, pos());
   RunWizardOperation([this, newPage = inputs.NewHTML](const TWizard::TReadInputs& read) {
     m_wizard.ChooseNewPage(newPage, read);
     m_wizard.ShowStep(1, read);

@@ -338,6 +338,9 @@ class PageFileTest : public test::MainWindowTestBase {
     QCOMPARE(m_form->CurrentStep(), 1);
     QCOMPARE(ui->MadePageNote->text(), note);
     QVERIFY(ui->MadePageNote->isVisible());
+    // All of it shows, however many lines it takes.
+    QVERIFY(ui->MadePageNote->height() >=
+            ui->MadePageNote->heightForWidth(ui->MadePageNote->width()));
     const QStringList held = {BoxText(*ui->DialogText),    BoxText(*ui->SalesPageTitle),
                               BoxText(*ui->SalesPageHead), BoxText(*ui->SalesPageMemo),
                               BoxText(*ui->NewHTMLTitle),  BoxText(*ui->NewHTMLBody)};
