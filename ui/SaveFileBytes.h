@@ -13,8 +13,8 @@ using NativePath = std::wstring;
 using NativePath = std::string;
 #endif
 
-// A save that failed: what it could not do, to which file, and why. The file is left as it was.
-// The window tells the user (SaveTextFile, ui/SaveTextFile.h).
+// A save that failed: what it could not do, to which file, and why. The window tells the user
+// (SaveTextFile, ui/SaveTextFile.h).
 class TSaveFailed : public std::exception {
  public:
   enum class TStep {
@@ -32,8 +32,8 @@ class TSaveFailed : public std::exception {
   TStep step;
   NativePath path;  // as the caller gave it
   TNotAFile notAFile = TNotAFile::None;
-  std::string
-      reason;  // the system's, as it words it (strerror, FormatMessage); empty with notAFile
+  // The system's, as it words it (strerror, FormatMessage); empty with notAFile.
+  std::string reason;
   // Where the file's former contents are kept, hidden, when the file was left holding neither
   // them nor the new ones whole; empty otherwise.
   NativePath keptIn;
