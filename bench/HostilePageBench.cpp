@@ -19,6 +19,7 @@
 #include "core/PageCheck.h"
 #include "tests/HostilePages.h"
 #include "ui/PageFile.h"
+#include "ui/PageWarningText.h"
 
 using namespace valedix;
 
@@ -98,8 +99,10 @@ void MeasurePage(const QTemporaryDir& folder, const std::string& what, const std
   inputs.SalesPageMemo = body;
   inputs.CopyOfStep2Html = BuildSamePagePreview(inputs);
   const TBuiltPage built = BuildPageWithParts(inputs, LoadTemplate);
-  Row(what, "check", built.text.size(),
-      Measure([&] { return CheckPage(built).value_or("no warning"); }));
+  Row(what, "check", built.text.size(), Measure([&] {
+        const std::optional<TPageWarning> warning = CheckPage(built);
+        return warning ? PageWarningText(*warning).toStdString() : "no warning";
+      }));
 }
 
 }  // namespace

@@ -14,27 +14,12 @@ namespace {
 
 using Kind = THtmlNode::Kind;
 
-std::string_view BoxName(TPageSource source) {
-  switch (source) {
-    case TPageSource::DialogText: return "The pop-up message";
-    case TPageSource::SalesPageTitle: return "The sales page title";
-    case TPageSource::SalesPageHead: return "The sales page head";
-    case TPageSource::SalesPageMemo: return "The sales page body";
-    case TPageSource::NewHTMLTitle: return "The new page's title";
-    case TPageSource::NewHTMLBody: return "The new page's body";
-    case TPageSource::Edited: return "Your edit of the finished page";
-    case TPageSource::Template: break;
-  }
-  return "The page";
-}
+using Finding = TPageFinding;
+using Feature = TPageFeature;
 
-constexpr std::string_view kPopUp = "the exit pop-up";
-constexpr std::string_view kInPageBox = "the in-page message box";
-
-std::string Sentence(TPageSource source, std::string_view cause, bool certain = true,
-                     std::string_view what = kPopUp) {
-  return std::string(BoxName(source)) + " " + std::string(cause) + ", so " + std::string(what) +
-         (certain ? " will not work." : " may not work.");
+TPageWarning Found(Finding finding, TPageSource source, std::string detail = {},
+                   Feature breaks = Feature::ExitPopUp) {
+  return {finding, source, std::move(detail), breaks};
 }
 
 std::string Lower(std::string_view text) {
@@ -96,7 +81,7 @@ class TChecker {
   TChecker(const TBuiltPage& page, const THtmlTree& tree, const TParseLimits& limits)
       : m_page(page), m_tree(tree), m_limits(limits) {}
 
-  std::optional<std::string> Check() {
+  std::optional<TPageWarning> Check() {
     const size_t script = FindInTemplate("<script type='text/javascript'>", 0);
     const size_t handlerScript = FindInTemplate("<SCRIPT LANGUAGE", script);
     const size_t mainBody = FindInTemplate("<div id=\"MainBody\">", handlerScript);
@@ -109,10 +94,10 @@ class TChecker {
     if (exitDive == std::string::npos) {
       for (const TPagePart& part : m_page.parts) {
         if (part.source == TPageSource::Edited) {
-          return Sentence(TPageSource::Edited, "changes the exit pop-up's own code", false);
+          return Found(Finding::PopUpCodeChanged, TPageSource::Edited);
         }
       }
-      return "The page no longer holds the exit pop-up.";
+      return Found(Finding::PopUpMissing, TPageSource::Template);
     }
 
     for (const size_t at : {script, handlerScript}) {
@@ -131,8 +116,7 @@ class TChecker {
       for (const THtmlNode& node : m_tree.nodes) {
         const THtmlAttribute* attribute = node.Attribute("id");
         if (&node != element && attribute != nullptr && attribute->value == id) {
-          return Sentence(SourceAt(attribute->begin),
-                          "holds an element of its own with the id " + std::string(id));
+          return Found(Finding::OwnId, SourceAt(attribute->begin), id);
         }
       }
       if (!StandsInBody(*element) || NoscriptHolding(at) != nullptr) return Culprit(at, element);
@@ -144,8 +128,7 @@ class TChecker {
       const THtmlNode* element = ElementAt(at);
       if (element != nullptr && element->endTagBegin &&
           SourceAt(*element->endTagBegin) != TPageSource::Template) {
-        return Sentence(SourceAt(*element->endTagBegin),
-                        "ends the text that the new page travels in");
+        return Found(Finding::NewPageTextEnded, SourceAt(*element->endTagBegin));
       }
       if (element == nullptr || element->tag != "script" || element->foreign ||
           &m_tree.Parent(*element) != dive || !element->endTagBegin ||
@@ -159,20 +142,19 @@ class TChecker {
       const THtmlNode& node = m_tree.nodes[child];
       if (node.kind == Kind::Element && node.begin &&
           SourceAt(*node.begin) != TPageSource::Template) {
-        return Sentence(SourceAt(*node.begin), "puts an element of its own into ExitDive");
+        return Found(Finding::ElementInExitDive, SourceAt(*node.begin));
       }
     }
     if (dive->endTagBegin != exitDiveEnd) {
       if (dive->endTagBegin && SourceAt(*dive->endTagBegin) != TPageSource::Template) {
-        return Sentence(SourceAt(*dive->endTagBegin),
-                        "closes a <div> element that it did not open");
+        return Found(Finding::StrayDivEnd, SourceAt(*dive->endTagBegin));
       }
       if (exitDiveEnd != std::string::npos) return Culprit(exitDiveEnd, nullptr);
     }
     if (auto warning = LabelHidden()) return warning;
     if (const THtmlNode* body = m_tree.FirstElement("body")) {
       if (const THtmlAttribute* handler = body->Attribute("onbeforeunload")) {
-        return Sentence(SourceAt(handler->begin), "gives the page an onbeforeunload of its own");
+        return Found(Finding::OwnOnBeforeUnload, SourceAt(handler->begin));
       }
     }
     if (auto warning = CheckPolicy()) return warning;
@@ -182,7 +164,7 @@ class TChecker {
       const THtmlNode* element = ElementAt(inPageBox);
       if (element == nullptr || element->tag != "script" || !element->endTagBegin ||
           *element->endTagBegin != FindInTemplate("</script>", inPageBox)) {
-        return Culprit(inPageBox, element, kInPageBox);
+        return Culprit(inPageBox, element, Feature::InPageBox);
       }
     }
     for (const THtmlNode& node : m_tree.nodes) {
@@ -208,7 +190,7 @@ class TChecker {
  private:
   // In the sales page's own frame, the program's charset label must still be the one that
   // browsers find before they parse: else they may read the page in another encoding.
-  std::optional<std::string> LabelHidden() const {
+  std::optional<TPageWarning> LabelHidden() const {
     const bool framed =
         std::any_of(m_page.parts.begin(), m_page.parts.end(),
                     [](const TPagePart& p) { return p.source == TPageSource::SalesPageHead; });
@@ -219,14 +201,12 @@ class TChecker {
     if (label != std::string::npos && found && found->at == label + kLabel.size()) {
       return std::nullopt;
     }
-    return std::string(BoxName(TPageSource::SalesPageHead)) +
-           " hides the page's charset label from browsers, so they may show its characters "
-           "wrongly.";
+    return Found(Finding::CharsetLabelHidden, TPageSource::SalesPageHead, {}, Feature::Characters);
   }
 
   // A policy that the page's head declares applies to everything after it: inline scripts
   // forbidden, the pop-up's own do not run; inline styles forbidden, the in-page box has none.
-  std::optional<std::string> CheckPolicy() const {
+  std::optional<TPageWarning> CheckPolicy() const {
     const bool inPageBox = FindInTemplate("valedix-message", 0) != std::string::npos;
     for (const THtmlNode& node : m_tree.nodes) {
       if (node.kind != Kind::Element || node.tag != "meta" || !node.begin ||
@@ -241,25 +221,23 @@ class TChecker {
       }
       const TPageSource source = SourceAt(*node.begin);
       if (ForbidsInline(content->value, {"script-src-elem", "script-src", "default-src"})) {
-        return Sentence(source, "declares a Content-Security-Policy that forbids inline scripts");
+        return Found(Finding::PolicyForbidsScripts, source);
       }
       if (inPageBox &&
           ForbidsInline(content->value, {"style-src-elem", "style-src", "default-src"})) {
-        return std::string(BoxName(source)) +
-               " declares a Content-Security-Policy that forbids inline styles, so the in-page "
-               "message box will show without its own look.";
+        return Found(Finding::PolicyForbidsStyles, source, {}, Feature::InPageBox);
       }
     }
     return std::nullopt;
   }
 
-  static std::optional<std::string> ScriptUsingThePopUp(const THtmlTree& tree,
-                                                        const THtmlNode& script,
-                                                        TPageSource source) {
+  static std::optional<TPageWarning> ScriptUsingThePopUp(const THtmlTree& tree,
+                                                         const THtmlNode& script,
+                                                         TPageSource source) {
     const std::string text = tree.TextOf(script);
     for (std::string_view name : {"PreventExitPop", "ExitPop", "onbeforeunload"}) {
       if (text.find(name) != std::string::npos) {
-        return Sentence(source, "has a script that uses " + std::string(name), false);
+        return Found(Finding::ScriptUsesPopUp, source, std::string(name));
       }
     }
     return std::nullopt;
@@ -308,7 +286,8 @@ class TChecker {
   // Says what took the template's text at `at` from where it belongs: an element or comment
   // typed into a box that holds that place (the innermost one that reads what follows as text,
   // else the outermost), or else the first box that leaves an element open.
-  std::string Culprit(size_t at, const THtmlNode* landmark, std::string_view what = kPopUp) const {
+  TPageWarning Culprit(size_t at, const THtmlNode* landmark,
+                       Feature breaks = Feature::ExitPopUp) const {
     const THtmlNode* outermost = nullptr;
     const THtmlNode* reader = NoscriptHolding(at);
     for (const THtmlNode& node : m_tree.nodes) {
@@ -325,29 +304,24 @@ class TChecker {
       // Nothing in the tree shows what took the place: the box written last before it did.
       for (auto part = m_page.parts.rbegin(); part != m_page.parts.rend(); ++part) {
         if (part->source != TPageSource::Template && part->begin < at) {
-          return Sentence(part->source, "leaves its markup unfinished");
+          return Found(Finding::MarkupUnfinished, part->source);
         }
       }
-      return "The page is no longer built the way the exit pop-up needs, so it will not work.";
+      return Found(Finding::StructureLost, TPageSource::Template);
     }
     const TPageSource source = SourceAt(*holder->begin);
-    if (holder->kind == Kind::Comment)
-      return Sentence(source, "leaves a comment (<!--) open", true, what);
-    const std::string article =
-        std::string_view("aeiou").find(holder->tag.front()) != std::string_view::npos ? "an" : "a";
+    if (holder->kind == Kind::Comment) return Found(Finding::CommentLeftOpen, source, {}, breaks);
     // A start tag that runs on over the place, its ">" or a quote missing.
     if (holder->startTagEnd && *holder->startTagEnd > at) {
-      return Sentence(source, "leaves " + article + " <" + holder->tag + "> tag unfinished", true,
-                      what);
+      return Found(Finding::TagUnfinished, source, holder->tag, breaks);
     }
-    return Sentence(source, "leaves " + article + " <" + holder->tag + "> element open", true,
-                    what);
+    return Found(Finding::ElementLeftOpen, source, holder->tag, breaks);
   }
 
   // A start tag that a box leaves unfinished and that nothing after it ends (no ">", or a quote
   // that never closes) runs to the end of the page, and the parser drops it with all it took in:
   // no node stands for it, and none begins after it.
-  std::optional<std::string> TagRunningToTheEnd(size_t at) const {
+  std::optional<TPageWarning> TagRunningToTheEnd(size_t at) const {
     size_t lastBegin = 0;
     for (const THtmlNode& node : m_tree.nodes) {
       if (node.begin) lastBegin = std::max(lastBegin, *node.begin);
@@ -364,9 +338,7 @@ class TChecker {
              ++k) {
           tag += static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
         }
-        const std::string article =
-            std::string_view("aeiou").find(tag.front()) != std::string_view::npos ? "an" : "a";
-        return Sentence(part.source, "leaves " + article + " <" + tag + "> tag unfinished");
+        return Found(Finding::TagUnfinished, part.source, std::move(tag));
       }
     }
     return std::nullopt;
@@ -450,9 +422,8 @@ class TChecker {
   mutable std::optional<std::vector<size_t>> m_endTags;  // where each "</noscript" stands
 };
 
-std::string TooComplexToCheck(const TTooComplex& tooComplex) {
-  return "The page is too complex to check (" + std::string(tooComplex.what()) +
-         "), so whether the exit pop-up works was not checked.";
+TPageWarning TooComplexToCheck(const TTooComplex& tooComplex) {
+  return Found(Finding::TooComplex, TPageSource::Template, tooComplex.what());
 }
 
 }  // namespace
@@ -497,11 +468,11 @@ TBuiltPage EditedPage(const TBuiltPage& built, TTextEncoding builtEncoding, std:
   return page;
 }
 
-std::optional<std::string> CheckPage(const TBuiltPage& page) {
+std::optional<TPageWarning> CheckPage(const TBuiltPage& page) {
   return CheckPage(page, TParseLimits());
 }
 
-std::optional<std::string> CheckPage(const TBuiltPage& page, const TParseLimits& limits) {
+std::optional<TPageWarning> CheckPage(const TBuiltPage& page, const TParseLimits& limits) {
   try {
     return TChecker(page, ParseHtml(page.text, limits), limits).Check();
   } catch (const TTooComplex& tooComplex) {
@@ -509,7 +480,7 @@ std::optional<std::string> CheckPage(const TBuiltPage& page, const TParseLimits&
   }
 }
 
-std::optional<std::string> CheckPage(const TBuiltPage& page, const THtmlTree& tree) {
+std::optional<TPageWarning> CheckPage(const TBuiltPage& page, const THtmlTree& tree) {
   // The tree was parsed without limits, and so is the new page in it.
   const TParseLimits limits = TParseLimits::None();
   try {

@@ -1,5 +1,6 @@
 #include "ui/BrowserPreview.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -28,8 +29,16 @@
 namespace valedix {
 namespace {
 
-std::string Quoted(const QString& path) {
-  return "\"" + QDir::toNativeSeparators(path).toStdString() + "\"";
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The messages below end without a full stop: the error box adds it.
+[[noreturn]] void Fail(const QString& message) { throw Error(message.toStdString()); }
+
+[[noreturn]] void CannotCreateFolder(const QString& path, const QString& reason) {
+  //: %1 is the folder's path, %2 the system's reason, in the user's language and without its
+  //: full stop. No full stop at the end: the error box adds it.
+  Fail(QCoreApplication::translate("BrowserPreview", "Cannot create folder \"%1\". %2")
+           .arg(Native(path), reason));
 }
 
 QString CacheFolder() {
@@ -43,14 +52,18 @@ QString CacheFolder() {
           ? xdg
           : (QDir::homePath().isEmpty() ? QString() : QDir::homePath() + "/.cache");
 #endif
-  if (cache.isEmpty()) throw Error("There is no cache folder to write the preview to");
+  if (cache.isEmpty()) {
+    //: No full stop at the end: the error box adds it.
+    Fail(QCoreApplication::translate("BrowserPreview",
+                                     "There is no cache folder to write the preview to"));
+  }
   return QDir::cleanPath(cache);
 }
 
 #ifndef Q_OS_WIN
 
-[[noreturn]] void CannotCreateFolder(const QString& path, const std::string& reason) {
-  throw Error("Cannot create folder " + Quoted(path) + ". " + reason);
+[[noreturn]] void CannotCreateFolder(const QString& path, int error) {
+  CannotCreateFolder(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 class TFd {
@@ -73,7 +86,7 @@ class TFd {
 // The folder `name` in `parent`, made with `mode` when missing, opened without following a link.
 TFd OpenFolder(const TFd& parent, const char* name, mode_t mode, const QString& path) {
   if (::mkdirat(parent.Get(), name, mode) != 0 && errno != EEXIST) {
-    CannotCreateFolder(path, std::strerror(errno));
+    CannotCreateFolder(path, errno);
   }
   TFd folder(::openat(parent.Get(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (folder.Get() < 0) {
@@ -81,9 +94,13 @@ TFd OpenFolder(const TFd& parent, const char* name, mode_t mode, const QString& 
     struct stat status;
     if (::fstatat(parent.Get(), name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISLNK(status.st_mode)) {
-      CannotCreateFolder(path, "It is a link, and the preview is not written through links");
+      //: %1 is the folder's path. No full stop at the end: the error box adds it.
+      Fail(QCoreApplication::translate("BrowserPreview",
+                                       "Cannot create folder \"%1\". It is a link, and the "
+                                       "preview is not written through links")
+               .arg(Native(path)));
     }
-    CannotCreateFolder(path, std::strerror(error == ELOOP ? ENOTDIR : error));
+    CannotCreateFolder(path, error == ELOOP ? ENOTDIR : error);
   }
   return folder;
 }
@@ -96,16 +113,19 @@ TFd OpenPreviewFolder() {
   const QString previews = valedix + "/preview";
   QDir().mkpath(cache);
   const TFd base(::open(QFile::encodeName(cache).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (base.Get() < 0) CannotCreateFolder(cache, std::strerror(errno));
+  if (base.Get() < 0) CannotCreateFolder(cache, errno);
   const TFd program = OpenFolder(base, "valedix", 0700, valedix);
   TFd folder = OpenFolder(program, "preview", 0700, previews);
   struct stat status;
-  if (::fstat(folder.Get(), &status) != 0) CannotCreateFolder(previews, std::strerror(errno));
+  if (::fstat(folder.Get(), &status) != 0) CannotCreateFolder(previews, errno);
   if (status.st_uid != ::geteuid()) {
-    CannotCreateFolder(previews, "It belongs to another user");
+    //: %1 is the folder's path. No full stop at the end: the error box adds it.
+    Fail(QCoreApplication::translate("BrowserPreview",
+                                     "Cannot create folder \"%1\". It belongs to another user")
+             .arg(Native(previews)));
   }
   if ((status.st_mode & 077) != 0 && ::fchmod(folder.Get(), 0700) != 0) {
-    CannotCreateFolder(previews, std::strerror(errno));
+    CannotCreateFolder(previews, errno);
   }
   return folder;
 }
@@ -133,7 +153,7 @@ QString OpenPreview(std::string_view pageBytes) {
   const QString path = folderPath + "/preview.htm";
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(folderPath.toStdU16String()), error);
-  if (error) throw Error("Cannot create folder " + Quoted(folderPath) + ". " + error.message());
+  if (error) CannotCreateFolder(folderPath, QString::fromStdString(error.message()));
   SaveTextFile(path, pageBytes);
 #else
   const TFd folder = OpenPreviewFolder();
@@ -146,8 +166,11 @@ QString OpenPreview(std::string_view pageBytes) {
     file = TFd(::openat(folder.Get(), name.c_str(),
                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.Get() < 0 && (errno != EEXIST || attempt == 20)) {
-      throw Error("Cannot create file " + Quoted(folderPath + "/" + QString::fromStdString(name)) +
-                  ". " + std::strerror(errno));
+      //: %1 is the file's path, %2 the system's reason, in the user's language and without its
+      //: full stop. No full stop at the end: the error box adds it.
+      Fail(QCoreApplication::translate("BrowserPreview", "Cannot create file \"%1\". %2")
+               .arg(Native(folderPath + "/" + QString::fromStdString(name)),
+                    QString::fromLocal8Bit(std::strerror(errno))));
     }
   }
   const QString path = folderPath + "/" + QString::fromStdString(name);
@@ -157,7 +180,10 @@ QString OpenPreview(std::string_view pageBytes) {
     if (n < 0) {
       const int error = errno;
       ::unlinkat(folder.Get(), name.c_str(), 0);
-      throw Error("Cannot write file " + Quoted(path) + ". " + std::strerror(error));
+      //: %1 is the file's path, %2 the system's reason, in the user's language and without its
+      //: full stop. No full stop at the end: the error box adds it.
+      Fail(QCoreApplication::translate("BrowserPreview", "Cannot write file \"%1\". %2")
+               .arg(Native(path), QString::fromLocal8Bit(std::strerror(error))));
     }
     written += size_t(n);
   }
@@ -171,7 +197,11 @@ QString OpenPreview(std::string_view pageBytes) {
   }
 #endif
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-    throw Error("The desktop has no program to open " + Quoted(path) + " with");
+    //: %1 is the path of the page written for the browser. No full stop at the end: the error box
+    //: adds it.
+    Fail(QCoreApplication::translate("BrowserPreview",
+                                     "The desktop has no program to open \"%1\" with")
+             .arg(Native(path)));
   }
   return path;
 }

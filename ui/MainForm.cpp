@@ -37,6 +37,7 @@
 #include "ui/Memo.h"
 #include "ui/OpenURL.h"
 #include "ui/PageFile.h"
+#include "ui/PageWarningText.h"
 #include "ui/PictureBytes.h"
 #include "ui/ProgramLanguage.h"
 #include "ui/ProgramSettings.h"
@@ -228,7 +229,10 @@ TMainForm::TMainForm(QWidget* parent)
   connect(ui->InPageMessage, &QCheckBox::toggled, ui->InPageOptionsButton, &QWidget::setEnabled);
   for (QPushButton* button : findChildren<QPushButton*>()) PressWithEnter(button);
 
-  connect(&m_pageCheck, &TPageCheckThread::Checked, this, &TMainForm::ShowPageWarning);
+  connect(&m_pageCheck, &TPageCheckThread::Checked, this,
+          [this](const std::optional<TPageWarning>& warning) {
+            ShowPageWarning(warning ? PageWarningText(*warning) : QString());
+          });
   m_staleWarning.setSingleShot(true);
   m_staleWarning.setInterval(150);
   connect(&m_staleWarning, &QTimer::timeout, this, [this] { ShowPageWarning(QString()); });

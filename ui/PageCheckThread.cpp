@@ -3,7 +3,6 @@
 #include <QMetaObject>
 
 #include "core/HtmlTree.h"
-#include "core/PageCheck.h"
 
 namespace valedix {
 
@@ -51,7 +50,7 @@ void TPageCheckThread::Run() {
     }
     TParseLimits limits;
     limits.cancel = &m_cancel;
-    std::optional<std::string> warning;
+    std::optional<TPageWarning> warning;
     try {
       warning = CheckPage(job.page, limits);
     } catch (const TCancelled&) {
@@ -60,15 +59,15 @@ void TPageCheckThread::Run() {
       // Only memory can run out here; a page that cannot be checked is not warned of.
     }
     job.page = {};
-    const QString text = warning ? QString::fromStdString(*warning) : QString();
     // Queued to the window's thread. The destructor waits for this thread, and a report still
     // queued then goes with this object.
     QMetaObject::invokeMethod(
-        this, [this, check = job.check, text] { Report(check, text); }, Qt::QueuedConnection);
+        this, [this, check = job.check, warning = std::move(warning)] { Report(check, warning); },
+        Qt::QueuedConnection);
   }
 }
 
-void TPageCheckThread::Report(std::uint64_t check, const QString& warning) {
+void TPageCheckThread::Report(std::uint64_t check, const std::optional<TPageWarning>& warning) {
   if (check != m_started) return;
   emit CheckedPage(check, warning);
   emit Checked(warning);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <QThread>
 #include <atomic>
 #include <condition_variable>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "core/PageAssembly.h"
+#include "core/PageCheck.h"
 
 namespace valedix {
 
@@ -45,11 +45,11 @@ class TPageCheckThread : public QObject {
   static constexpr unsigned kStackBytes = 16u << 20;
 
  signals:
-  // The warning for the page last started, empty when it is sound. On the window's thread;
-  // the report of a page replaced since is never emitted.
-  void Checked(const QString& warning);
+  // What the check found in the page last started, nothing when it is sound. On the window's
+  // thread; the report of a page replaced since is never emitted.
+  void Checked(const std::optional<valedix::TPageWarning>& warning);
   // The same, with the number Start returned for it.
-  void CheckedPage(std::uint64_t check, const QString& warning);
+  void CheckedPage(std::uint64_t check, const std::optional<valedix::TPageWarning>& warning);
 
  private:
   struct TJob {
@@ -57,7 +57,7 @@ class TPageCheckThread : public QObject {
     TBuiltPage page;
   };
   void Run();
-  void Report(std::uint64_t check, const QString& warning);
+  void Report(std::uint64_t check, const std::optional<TPageWarning>& warning);
 
   std::mutex m_mutex;
   std::condition_variable m_wake;

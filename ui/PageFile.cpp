@@ -1,11 +1,14 @@
 #include "ui/PageFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -29,7 +32,8 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString Decode(QByteArrayView bytes, std::string_view encoding) {
+// The page's bytes as text in `encoding`, or nothing when this system's Qt has no decoder for it.
+std::optional<QString> Decode(QByteArrayView bytes, std::string_view encoding) {
   // Windows-1252 by the program's own table, so that the most common page file decodes the same
   // on every system, with or without ICU.
   if (encoding == "windows-1252") {
@@ -43,19 +47,45 @@ QString Decode(QByteArrayView bytes, std::string_view encoding) {
   QStringDecoder decoder(
       std::string(encoding).c_str(),
       QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-  if (!decoder.isValid()) {
-    throw Error("The page is written in the " + std::string(encoding) +
-                " encoding, which this system cannot read");
-  }
+  if (!decoder.isValid()) return std::nullopt;
   return decoder.decode(bytes);
+}
+
+// The page's bytes without their byte-order mark, and the encoding a browser reads them in.
+struct TSniffed {
+  QByteArrayView text;
+  std::string_view encoding;
+};
+TSniffed Sniffed(QByteArrayView bytes) {
+  const TPageEncoding sniffed =
+      SniffPageEncoding(std::string_view(bytes.data(), size_t(bytes.size())));
+  return {bytes.sliced(qsizetype(sniffed.byteOrderMark)), sniffed.encoding};
 }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-std::string Quoted(const QString& path) { return "\"" + Native(path).toStdString() + "\""; }
+[[noreturn]] void Fail(const QString& message) { throw Error(message.toStdString()); }
 
-[[noreturn]] void CannotOpen(const QString& path, const std::string& reason) {
-  throw Error("Cannot open file " + Quoted(path) + ". " + reason);
+// The messages below end without a full stop: the error box adds it.
+
+[[noreturn]] void CannotOpen(const QString& path, const QString& reason) {
+  //: %1 is the file's path, %2 the system's reason, in the user's language and without its full
+  //: stop. No full stop at the end: the error box adds it.
+  Fail(QCoreApplication::translate("PageFile", "Cannot open file \"%1\". %2")
+           .arg(Native(path), reason));
+}
+
+[[noreturn]] void IsAFolder(const QString& path) {
+  //: %1 is the path of what the user chose to open. No full stop at the end: the error box adds it.
+  Fail(QCoreApplication::translate("PageFile",
+                                   "Cannot open file \"%1\". It is a folder, not a regular file")
+           .arg(Native(path)));
+}
+
+[[noreturn]] void NotARegularFile(const QString& path) {
+  //: %1 is the path of what the user chose to open. No full stop at the end: the error box adds it.
+  Fail(QCoreApplication::translate("PageFile", "Cannot open file \"%1\". It is not a regular file")
+           .arg(Native(path)));
 }
 
 // Opens the file for reading, refusing anything but a regular file before a read could wait on
@@ -63,34 +93,60 @@ std::string Quoted(const QString& path) { return "\"" + Native(path).toStdString
 void OpenRegularFile(QFile& file, const QString& path) {
 #ifdef Q_OS_WIN
   const QFileInfo info(path);
-  if (info.exists() && info.isDir()) CannotOpen(path, "It is a folder, not a regular file");
-  if (info.exists() && !info.isFile()) CannotOpen(path, "It is not a regular file");
-  if (!file.open(QIODevice::ReadOnly)) CannotOpen(path, file.errorString().toStdString());
+  if (info.exists() && info.isDir()) IsAFolder(path);
+  if (info.exists() && !info.isFile()) NotARegularFile(path);
+  if (!file.open(QIODevice::ReadOnly)) CannotOpen(path, file.errorString());
 #else
   // Without O_NONBLOCK, opening a named pipe waits for a writer.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) CannotOpen(path, std::strerror(errno));
+  if (fd < 0) CannotOpen(path, QString::fromLocal8Bit(std::strerror(errno)));
   struct stat status;
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     const int error = errno;
     const mode_t mode = status.st_mode;
     ::close(fd);
-    if (S_ISDIR(mode)) CannotOpen(path, "It is a folder, not a regular file");
-    if (S_ISFIFO(mode)) CannotOpen(path, "It is a named pipe, not a regular file");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) CannotOpen(path, "It is a device, not a regular file");
-    if (S_ISSOCK(mode)) CannotOpen(path, "It is a socket, not a regular file");
-    CannotOpen(path, error != 0 ? std::strerror(error) : "It is not a regular file");
+    const QString shown = Native(path);
+    if (S_ISDIR(mode)) IsAFolder(path);
+    if (S_ISFIFO(mode)) {
+      //: %1 is the path of what the user chose to open. No full stop at the end: the error box
+      //: adds it.
+      Fail(QCoreApplication::translate("PageFile",
+                                       "Cannot open file \"%1\". It is a named pipe, not a "
+                                       "regular file")
+               .arg(shown));
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+      //: %1 is the path of what the user chose to open. No full stop at the end: the error box
+      //: adds it.
+      Fail(QCoreApplication::translate("PageFile",
+                                       "Cannot open file \"%1\". It is a device, not a regular "
+                                       "file")
+               .arg(shown));
+    }
+    if (S_ISSOCK(mode)) {
+      //: %1 is the path of what the user chose to open. No full stop at the end: the error box
+      //: adds it.
+      Fail(QCoreApplication::translate("PageFile",
+                                       "Cannot open file \"%1\". It is a socket, not a regular "
+                                       "file")
+               .arg(shown));
+    }
+    if (error == 0) NotARegularFile(path);
+    CannotOpen(path, QString::fromLocal8Bit(std::strerror(error)));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    CannotOpen(path, file.errorString().toStdString());
+    CannotOpen(path, file.errorString());
   }
 #endif
 }
 
 [[noreturn]] void TooLarge(const QString& path) {
-  throw Error("The file " + Quoted(path) + " is larger than 256 MiB, too large for a page");
+  //: %1 is the file's path. No full stop at the end: the error box adds it.
+  Fail(QCoreApplication::translate("PageFile",
+                                   "The file \"%1\" is larger than 256 MiB, too large for a page")
+           .arg(Native(path)));
 }
 
 // The whole file, read in pieces so that a cancel is seen between them.
@@ -107,7 +163,10 @@ QByteArray ReadAll(QFile& file, const QString& path, const std::atomic<bool>* ca
     bytes.resize(had + qsizetype(want));
     const qint64 got = file.read(bytes.data() + had, want);
     if (got < 0 || file.error() != QFileDevice::NoError) {
-      throw Error("Cannot read file " + Quoted(path) + ". " + file.errorString().toStdString());
+      //: %1 is the file's path, %2 the system's reason, in the user's language and without its
+      //: full stop. No full stop at the end: the error box adds it.
+      Fail(QCoreApplication::translate("PageFile", "Cannot read file \"%1\". %2")
+               .arg(Native(path), file.errorString()));
     }
     bytes.resize(had + qsizetype(got));
     if (bytes.size() > kMostPageFileBytes) TooLarge(path);
@@ -126,19 +185,29 @@ TPageFile Replaced(QByteArrayView bytes) {
   }
   TPageFile pageFile;
   pageFile.body = QString(QChar(0xFFFD));
-  pageFile.note = QString::fromStdString(
-      "The page names the encoding \"" + label +
-      "\", which browsers refuse to decode: they show one replacement character (U+FFFD) "
-      "instead of the page, and so does the body box.");
+  //: %1 is the encoding's name as the page gives it, as hz-gb-2312.
+  pageFile.note = QCoreApplication::translate(
+                      "PageFile",
+                      "The page names the encoding \"%1\", which browsers refuse to decode: they "
+                      "show one replacement character (U+FFFD) instead of the page, and so does "
+                      "the body box.")
+                      .arg(FromUtf8(label));
   return pageFile;
 }
 
 }  // namespace
 
 QString DecodePage(QByteArrayView bytes) {
-  const TPageEncoding sniffed =
-      SniffPageEncoding(std::string_view(bytes.data(), size_t(bytes.size())));
-  return Decode(bytes.sliced(qsizetype(sniffed.byteOrderMark)), sniffed.encoding);
+  const TSniffed sniffed = Sniffed(bytes);
+  std::optional<QString> text = Decode(sniffed.text, sniffed.encoding);
+  if (!text) {
+    //: %1 is the encoding's name, as shift_jis. No full stop at the end: the error box adds it.
+    Fail(QCoreApplication::translate("PageFile",
+                                     "The page is written in the %1 encoding, which this system "
+                                     "cannot read")
+             .arg(FromUtf8(sniffed.encoding)));
+  }
+  return std::move(*text);
 }
 
 TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel) {
@@ -147,20 +216,27 @@ TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel) {
     QFile file(path);
     OpenRegularFile(file, path);
     QByteArray bytes = ReadAll(file, path, cancel);
-    if (bytes.isEmpty()) throw Error("The file " + Quoted(path) + " is empty");
+    if (bytes.isEmpty()) {
+      //: %1 is the file's path. No full stop at the end: the error box adds it.
+      Fail(QCoreApplication::translate("PageFile", "The file \"%1\" is empty").arg(Native(path)));
+    }
     if (SniffPageEncoding(std::string_view(bytes.data(), size_t(bytes.size()))).encoding ==
         "replacement") {
       return Replaced(bytes);
     }
     // Each form of the text is let go as soon as the next is made: the page may be 256 MiB.
-    QString text;
-    try {
-      text = DecodePage(bytes);
-    } catch (const Error& error) {
-      throw Error("Cannot read file " + Quoted(path) + ". " + error.what());
+    const TSniffed sniffed = Sniffed(bytes);
+    std::optional<QString> text = Decode(sniffed.text, sniffed.encoding);
+    if (!text) {
+      //: %1 is the file's path, %2 the encoding's name, as shift_jis. No full stop at the end: the
+      //: error box adds it.
+      Fail(QCoreApplication::translate("PageFile",
+                                       "Cannot read file \"%1\". The page is written in the %2 "
+                                       "encoding, which this system cannot read")
+               .arg(Native(path), FromUtf8(sniffed.encoding)));
     }
     bytes = QByteArray();
-    utf8 = text.toUtf8();
+    utf8 = text->toUtf8();
   }
   const std::string_view page(utf8.data(), size_t(utf8.size()));
   TParseLimits limits;
@@ -168,7 +244,11 @@ TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel) {
   TPageFile pageFile;
   if ((pageFile.made = ReadMadePage(page, limits))) return pageFile;
   const std::optional<TPageParts> parts = FindPageParts(page, limits);
-  if (!parts) throw Error("The file " + Quoted(path) + " is not an HTML page");
+  if (!parts) {
+    //: %1 is the file's path. No full stop at the end: the error box adds it.
+    Fail(QCoreApplication::translate("PageFile", "The file \"%1\" is not an HTML page")
+             .arg(Native(path)));
+  }
 
   const std::string title = TitleText(parts->title.Of(page));
   pageFile.title = FromUtf8(title);

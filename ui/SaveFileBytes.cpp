@@ -1,17 +1,17 @@
 #include "ui/SaveFileBytes.h"
 
+#include <utility>
+
 namespace valedix {
 namespace {
 
-std::string Sentence(std::string_view path, std::string_view reason, const char* lead) {
+std::string EndingASentence(std::string_view reason) {
   while (!reason.empty()) {
     const auto last = static_cast<unsigned char>(reason.back());
     if (last > ' ' && last != '.') break;
     reason.remove_suffix(1);
   }
-  std::string message = lead;
-  message.append(path).append("\". ").append(reason);
-  return message;
+  return std::string(reason);
 }
 
 // One save's hidden name: "." + the file's name, cut to fit, + ".valedix-" + six characters.
@@ -35,12 +35,14 @@ std::basic_string<Char> Temporary(std::basic_string_view<Char> name,
 
 }  // namespace
 
-std::string CreateFailure(std::string_view path, std::string_view reason) {
-  return Sentence(path, reason, "Cannot create file \"");
-}
+TSaveFailed::TSaveFailed(TStep step, NativePath path, std::string_view reason)
+    : step(step), path(std::move(path)), reason(EndingASentence(reason)) {}
 
-std::string WriteFailure(std::string_view path, std::string_view reason) {
-  return Sentence(path, reason, "Cannot write file \"");
+TSaveFailed::TSaveFailed(TStep step, NativePath path, TNotAFile notAFile)
+    : step(step), path(std::move(path)), notAFile(notAFile) {}
+
+const char* TSaveFailed::what() const noexcept {
+  return notAFile == TNotAFile::None ? reason.c_str() : "not a regular file";
 }
 
 std::string TemporaryName(std::string_view name, std::string_view unique, size_t nameMax) {

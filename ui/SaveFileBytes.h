@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,35 @@ using NativePath = std::wstring;
 using NativePath = std::string;
 #endif
 
+// A save that failed: what it could not do, to which file, and why. The window tells the user
+// (SaveTextFile, ui/SaveTextFile.h).
+class TSaveFailed : public std::exception {
+ public:
+  enum class TStep {
+    Create,  // nothing could be written: the file cannot be made, opened or is not a regular file
+    Write,   // writing failed part-way
+  };
+  // What stands at the path instead of a regular file, which the system gives no reason for.
+  enum class TNotAFile { None, Folder, NamedPipe, Device, Socket, Other };
+
+  // The system's reason is trimmed to end a sentence: without trailing blanks, control
+  // characters and full stops.
+  TSaveFailed(TStep step, NativePath path, std::string_view reason);
+  TSaveFailed(TStep step, NativePath path, TNotAFile notAFile);
+
+  TStep step;
+  NativePath path;  // as the caller gave it
+  TNotAFile notAFile = TNotAFile::None;
+  // The system's, as it words it (strerror, FormatMessage); empty with notAFile.
+  std::string reason;
+  // Where the file's former contents are kept, hidden, when the file was left holding neither
+  // them nor the new ones whole; empty otherwise.
+  NativePath keptIn;
+
+  // The system's reason, for a developer's eyes: what the user reads is SaveTextFile's.
+  const char* what() const noexcept override;
+};
+
 // Writes `bytes` to the file at `path` so that afterwards it is the same file as before, holding
 // only the new bytes: same owner, group, permissions, links and kind.
 //
@@ -23,15 +53,8 @@ using NativePath = std::string;
 // followed; anything that is not a regular file is refused. Hidden files left by a save that was
 // killed are removed by the next successful save of the same file.
 //
-// Throws Error "Cannot create file "<path>". <reason>" when nothing could be written, and
-// "Cannot write file "<path>". <reason>" when writing failed part-way; either way the file is left
-// as it was.
+// Throws TSaveFailed, the file left as it was but for the case that keptIn tells of.
 void SaveFileBytes(const NativePath& path, std::string_view bytes);
-
-// The user's messages, with the system's reason as it ends a sentence: without trailing blanks,
-// control characters and full stops (the error display adds its own full stop).
-std::string CreateFailure(std::string_view path, std::string_view reason);
-std::string WriteFailure(std::string_view path, std::string_view reason);
 
 // The hidden name beside a file that a save writes to before the file itself is touched: it
 // starts with a dot, names the file it belongs to and ends in ".valedix-" and six characters, and

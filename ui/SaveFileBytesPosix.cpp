@@ -11,7 +11,6 @@
 #include <random>
 #include <string>
 
-#include "core/Error.h"
 #include "ui/SaveFileBytes.h"
 
 namespace valedix {
@@ -20,14 +19,17 @@ namespace {
 // The most links followed on the way to the file, as the kernel allows (SYMLOOP_MAX on Linux).
 constexpr int kMostLinks = 40;
 
-[[noreturn]] void FailCreate(const std::string& path, const std::string& reason) {
-  throw Error(CreateFailure(path, reason));
+using TStep = TSaveFailed::TStep;
+using TNotAFile = TSaveFailed::TNotAFile;
+
+[[noreturn]] void FailCreate(const std::string& path, TNotAFile notAFile) {
+  throw TSaveFailed(TStep::Create, path, notAFile);
 }
 [[noreturn]] void FailCreate(const std::string& path, int error) {
-  FailCreate(path, std::strerror(error));
+  throw TSaveFailed(TStep::Create, path, std::strerror(error));
 }
 [[noreturn]] void FailWrite(const std::string& path, int error) {
-  throw Error(WriteFailure(path, std::strerror(error)));
+  throw TSaveFailed(TStep::Write, path, std::strerror(error));
 }
 
 // Closes on every way out.
@@ -101,11 +103,11 @@ Target Resolve(const std::string& chosen) {
   return target;
 }
 
-std::string NotAFile(mode_t mode) {
-  if (S_ISFIFO(mode)) return "It is a named pipe, not a regular file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a regular file";
-  if (S_ISSOCK(mode)) return "It is a socket, not a regular file";
-  return "It is not a regular file";
+TNotAFile NotAFile(mode_t mode) {
+  if (S_ISFIFO(mode)) return TNotAFile::NamedPipe;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return TNotAFile::Device;
+  if (S_ISSOCK(mode)) return TNotAFile::Socket;
+  return TNotAFile::Other;
 }
 
 size_t NameMax(const std::string& folder) {
@@ -277,9 +279,9 @@ void WriteInPlace(const std::string& chosen, const Target& target, int fd, std::
   error = Overwrite(fd, bytes);
   if (error && Overwrite(fd, old) != 0 && backup) {
     // Neither is whole in the file now; the copy stays and the user learns where it is.
-    throw Error(WriteFailure(chosen, std::string(std::strerror(error)) +
-                                         ". Its former contents are kept in \"" + backup->path +
-                                         "\", hidden"));
+    TSaveFailed failed(TStep::Write, chosen, std::strerror(error));
+    failed.keptIn = backup->path;
+    throw failed;
   }
   if (backup) ::unlink(backup->path.c_str());
   if (error) FailWrite(chosen, error);

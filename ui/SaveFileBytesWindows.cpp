@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Error.h"
 #include "ui/SaveFileBytes.h"
 
 namespace valedix {
@@ -36,14 +35,17 @@ std::string SystemReason(DWORD code) {
   return text;
 }
 
-[[noreturn]] void FailCreate(const std::wstring& path, const std::string& reason) {
-  throw Error(CreateFailure(Utf8(path), reason));
+using TStep = TSaveFailed::TStep;
+using TNotAFile = TSaveFailed::TNotAFile;
+
+[[noreturn]] void FailCreate(const std::wstring& path, TNotAFile notAFile) {
+  throw TSaveFailed(TStep::Create, path, notAFile);
 }
 [[noreturn]] void FailCreate(const std::wstring& path, DWORD code) {
-  FailCreate(path, SystemReason(code));
+  throw TSaveFailed(TStep::Create, path, SystemReason(code));
 }
 [[noreturn]] void FailWrite(const std::wstring& path, DWORD code) {
-  throw Error(WriteFailure(Utf8(path), SystemReason(code)));
+  throw TSaveFailed(TStep::Write, path, SystemReason(code));
 }
 
 bool DiskFull(DWORD code) { return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL; }
@@ -128,13 +130,13 @@ Target Inspect(const std::wstring& chosen, const std::wstring& extended) {
   }
   switch (GetFileType(look.Get())) {
     case FILE_TYPE_DISK: break;
-    case FILE_TYPE_PIPE: FailCreate(chosen, "It is a named pipe, not a regular file");
-    default: FailCreate(chosen, "It is a device, not a regular file");
+    case FILE_TYPE_PIPE: FailCreate(chosen, TNotAFile::NamedPipe);
+    default: FailCreate(chosen, TNotAFile::Device);
   }
   BY_HANDLE_FILE_INFORMATION information{};
   if (!GetFileInformationByHandle(look.Get(), &information)) FailCreate(chosen, GetLastError());
   if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-    FailCreate(chosen, "It is a folder, not a regular file");
+    FailCreate(chosen, TNotAFile::Folder);
   }
   target.exists = true;
   target.links = information.nNumberOfLinks;
@@ -344,9 +346,9 @@ void WriteInPlace(const std::wstring& chosen, const Target& target, HANDLE file,
 
   code = Overwrite(file, bytes);
   if (code && Overwrite(file, old) != 0 && backup) {
-    throw Error(WriteFailure(Utf8(chosen), SystemReason(code) +
-                                               ". Its former contents are kept in \"" +
-                                               Utf8(Shown(backup->path)) + "\", hidden"));
+    TSaveFailed failed(TStep::Write, chosen, SystemReason(code));
+    failed.keptIn = Shown(backup->path);
+    throw failed;
   }
   if (backup) {
     backup->handle.Close();

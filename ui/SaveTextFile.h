@@ -9,7 +9,8 @@ namespace valedix {
 // and keeping the file what it was (owner, permissions, links); see SaveFileBytes for how.
 // Throws Error "Cannot create file "<path>". <system's reason>" when the file cannot be made or
 // is not a regular file, and "Cannot write file "<path>". <system's reason>" when the system takes
-// fewer bytes than asked, a full disk for instance; an existing file then keeps its contents.
+// fewer bytes than asked, a full disk for instance; an existing file then keeps its contents. The
+// messages are in the user's language, the system's reason as the system words it.
 void SaveTextFile(const QString& path, std::string_view bytes);
 
 }  // namespace valedix

@@ -1,10 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/PageCheck.h"
 #include "tests/SamePageInputs.h"
 
 namespace valedix {
+
+void PrintTo(const TPageWarning& warning, std::ostream* out) {
+  *out << "{finding " << int(warning.finding) << ", source " << int(warning.source) << ", \""
+       << warning.detail << "\", breaks " << int(warning.breaks) << "}";
+}
+
 namespace {
+
+using Finding = TPageFinding;
+using Source = TPageSource;
+constexpr Source kHead = Source::SalesPageHead;
+
+TPageWarning Found(Finding finding, Source source, std::string detail = {},
+                   TPageFeature breaks = TPageFeature::ExitPopUp) {
+  return {finding, source, std::move(detail), breaks};
+}
 
 struct TCase {
   const char* name;
@@ -12,7 +29,6 @@ struct TCase {
   std::string body;
   std::string newTitle;  // a new page goes behind the pop-up when either of these is set
   std::string newBody;
-  const char* warning;  // null: the page is sound
 };
 
 TPageInputs InputsOf(const TCase& c) {
@@ -23,88 +39,88 @@ TPageInputs InputsOf(const TCase& c) {
   return inputs;
 }
 
-std::string Broken(const char* box, const char* cause) {
-  return std::string(box) + " " + cause + ", so the exit pop-up will not work.";
-}
-
 TEST(PageCheck, WarnsOfWhatBreaksThePopUpAndWhereItComesFrom) {
-  const std::string body = "The sales page body";
-  const TCase cases[] = {
-      {"script", "", "<p>Buy</p>\r\n<script>var price = 5;", "", "",
-       "leaves a <script> element open"},
-      {"style", "", "<style>p { color: red }", "", "", "leaves a <style> element open"},
-      {"textarea", "", "<textarea>Your notes", "", "", "leaves a <textarea> element open"},
-      {"title", "", "<title>Offer", "", "", "leaves a <title> element open"},
-      {"xmp", "", "<xmp>", "", "", "leaves a <xmp> element open"},
-      {"iframe", "", "<iframe src=x>", "", "", "leaves an <iframe> element open"},
-      {"noscript", "", "<noscript>", "", "", "leaves a <noscript> element open"},
-      {"plaintext", "", "<plaintext>", "", "", "leaves a <plaintext> element open"},
-      {"comment", "", "<p>Buy</p><!-- old price", "", "", "leaves a comment (<!--) open"},
-      {"table", "", "<table><tr><td>Price", "", "", "leaves a <table> element open"},
-      {"select", "", "<select><option>One", "", "", "leaves a <select> element open"},
-      {"unfinished tag", "", "<p>Buy</p><img src=\"offer.png", "", "",
-       "leaves an <img> tag unfinished"},
-      {"div", "", "<div class=offer><p>Buy", "", "", "leaves a <div> element open"},
-      {"own MainBody", "", "<p id=\"MainBody\">Buy</p>", "", "",
-       "holds an element of its own with the id MainBody"},
-      {"own ExitDive", "", "<div id='ExitDive'></div>", "", "",
-       "holds an element of its own with the id ExitDive"},
-      {"body handler", "", "<body onbeforeunload=\"return null\">", "", "",
-       "gives the page an onbeforeunload of its own"},
+  const struct {
+    TCase page;
+    Finding finding;
+    const char* detail;
+  } cases[] = {
+      {{"script", "", "<p>Buy</p>\r\n<script>var price = 5;", "", ""},
+       Finding::ElementLeftOpen,
+       "script"},
+      {{"style", "", "<style>p { color: red }", "", ""}, Finding::ElementLeftOpen, "style"},
+      {{"textarea", "", "<textarea>Your notes", "", ""}, Finding::ElementLeftOpen, "textarea"},
+      {{"title", "", "<title>Offer", "", ""}, Finding::ElementLeftOpen, "title"},
+      {{"xmp", "", "<xmp>", "", ""}, Finding::ElementLeftOpen, "xmp"},
+      {{"iframe", "", "<iframe src=x>", "", ""}, Finding::ElementLeftOpen, "iframe"},
+      {{"noscript", "", "<noscript>", "", ""}, Finding::ElementLeftOpen, "noscript"},
+      {{"plaintext", "", "<plaintext>", "", ""}, Finding::ElementLeftOpen, "plaintext"},
+      {{"comment", "", "<p>Buy</p><!-- old price", "", ""}, Finding::CommentLeftOpen, ""},
+      {{"table", "", "<table><tr><td>Price", "", ""}, Finding::ElementLeftOpen, "table"},
+      {{"select", "", "<select><option>One", "", ""}, Finding::ElementLeftOpen, "select"},
+      {{"unfinished tag", "", "<p>Buy</p><img src=\"offer.png", "", ""},
+       Finding::TagUnfinished,
+       "img"},
+      {{"div", "", "<div class=offer><p>Buy", "", ""}, Finding::ElementLeftOpen, "div"},
+      {{"own MainBody", "", "<p id=\"MainBody\">Buy</p>", "", ""}, Finding::OwnId, "MainBody"},
+      {{"own ExitDive", "", "<div id='ExitDive'></div>", "", ""}, Finding::OwnId, "ExitDive"},
+      {{"body handler", "", "<body onbeforeunload=\"return null\">", "", ""},
+       Finding::OwnOnBeforeUnload,
+       ""},
+      {{"script using the pop-up", "", "<script>window.onbeforeunload = null;</script>", "", ""},
+       Finding::ScriptUsesPopUp,
+       "onbeforeunload"},
   };
-  for (const TCase& c : cases) {
-    EXPECT_EQ(CheckPage(BuildPageWithParts(InputsOf(c), LoadTemplate)),
-              Broken(body.c_str(), c.warning))
-        << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(CheckPage(BuildPageWithParts(InputsOf(c.page), LoadTemplate)),
+              Found(c.finding, Source::SalesPageMemo, c.detail))
+        << c.page.name;
   }
 }
 
 TEST(PageCheck, NamesTheTitleAndTheNewPageWhenTheyAreTheCause) {
-  const TCase cases[] = {
-      {"title opens a script", "Offer</title><script>", "", "", "",
-       "The sales page title leaves a <script> element open, so the exit pop-up will not work."},
-      {"title opens a comment", "Offer</title><!--", "", "", "",
-       "The sales page title leaves a comment (<!--) open, so the exit pop-up will not work."},
-      {"script in the new page", "", "", "Wait", "<script>PreventExitPop = true;</script>",
-       "The new page's body has a script that uses PreventExitPop, so the exit pop-up may not "
-       "work."},
-      {"script in the sales page", "", "<script>window.onbeforeunload = null;</script>", "", "",
-       "The sales page body has a script that uses onbeforeunload, so the exit pop-up may not "
-       "work."},
+  const struct {
+    TCase page;
+    TPageWarning warning;
+  } cases[] = {
+      {{"title opens a script", "Offer</title><script>", "", "", ""},
+       Found(Finding::ElementLeftOpen, Source::SalesPageTitle, "script")},
+      {{"title opens a comment", "Offer</title><!--", "", "", ""},
+       Found(Finding::CommentLeftOpen, Source::SalesPageTitle)},
+      {{"script in the new page", "", "", "Wait", "<script>PreventExitPop = true;</script>"},
+       Found(Finding::ScriptUsesPopUp, Source::NewHTMLBody, "PreventExitPop")},
   };
-  for (const TCase& c : cases) {
-    EXPECT_EQ(CheckPage(BuildPageWithParts(InputsOf(c), LoadTemplate)), c.warning) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(CheckPage(BuildPageWithParts(InputsOf(c.page), LoadTemplate)), c.warning)
+        << c.page.name;
   }
 }
 
 TEST(PageCheck, SoundPagesAreNotWarned) {
   const TCase cases[] = {
-      {"empty", "", "", "", "", nullptr},
-      {"script that closes", "", "<script>var s = '<div>'; if (a < b) {}</script>", "", "",
-       nullptr},
-      {"style that closes", "", "<style>p:after { content: '>' }</style>", "", "", nullptr},
-      {"table that closes", "", "<table><tr><td>1<td>2</table>", "", "", nullptr},
-      {"comment that closes", "", "<!-- <div> -->", "", "", nullptr},
-      {"noscript that closes", "", "<noscript><p>Turn on scripts</p></NOSCRIPT >", "", "", nullptr},
-      {"attribute with >", "", "<a title=\"a > b\" href='x>y'>x</a>", "", "", nullptr},
-      {"formatting left open", "", "<b>Half <i>price", "", "", nullptr},
-      {"paragraphs and items left open", "", "<p>One<p>Two<ul><li>a<li>b</ul>", "", "", nullptr},
-      {"markup in the title", "Price > 5 & <b>now</b>", "<p>Buy</p>", "", "", nullptr},
+      {"empty", "", "", "", ""},
+      {"script that closes", "", "<script>var s = '<div>'; if (a < b) {}</script>", "", ""},
+      {"style that closes", "", "<style>p:after { content: '>' }</style>", "", ""},
+      {"table that closes", "", "<table><tr><td>1<td>2</table>", "", ""},
+      {"comment that closes", "", "<!-- <div> -->", "", ""},
+      {"noscript that closes", "", "<noscript><p>Turn on scripts</p></NOSCRIPT >", "", ""},
+      {"attribute with >", "", "<a title=\"a > b\" href='x>y'>x</a>", "", ""},
+      {"formatting left open", "", "<b>Half <i>price", "", ""},
+      {"paragraphs and items left open", "", "<p>One<p>Two<ul><li>a<li>b</ul>", "", ""},
+      {"markup in the title", "Price > 5 & <b>now</b>", "<p>Buy</p>", "", ""},
       {"textarea and select that close", "", "<textarea>x</textarea><select><option>a</select>", "",
-       "", nullptr},
+       ""},
       {"whole document pasted", "",
-       "<html><head><title>T</title></head><body><p>x</p></body></html>", "", "", nullptr},
+       "<html><head><title>T</title></head><body><p>x</p></body></html>", "", ""},
       // A new page travels as text until it is shown, and is put together apart from the rest:
       // nothing in it can reach the page before that.
-      {"new page left open", "", "<p>Buy</p>", "Wait", "<div><script>var a = 1;", nullptr},
-      {"new page's own ids", "", "", "Wait", "<div id=MainBody></div><p id='ExitDive'>", nullptr},
+      {"new page left open", "", "<p>Buy</p>", "Wait", "<div><script>var a = 1;"},
+      {"new page's own ids", "", "", "Wait", "<div id=MainBody></div><p id='ExitDive'>"},
       {"new page closing what it did not open", "", "", "Wait",
-       "<p>Stay</p></div></template></body></html><p>Spill</p>", nullptr},
-      {"new page's title breaking out", "", "", "</title></script><div id=\"ExitDive\">", "x",
-       nullptr},
-      {"new page's comment and script", "", "", "<!--", "<!--<script></script>-->", nullptr},
-      {"UTF-8 text", "Цена → ✓", "<p>价格 🔥</p><script>t.textContent = \"→ ✓\";</script>", "", "",
-       nullptr},
+       "<p>Stay</p></div></template></body></html><p>Spill</p>"},
+      {"new page's title breaking out", "", "", "</title></script><div id=\"ExitDive\">", "x"},
+      {"new page's comment and script", "", "", "<!--", "<!--<script></script>-->"},
+      {"UTF-8 text", "Цена → ✓", "<p>价格 🔥</p><script>t.textContent = \"→ ✓\";</script>", "", ""},
   };
   for (const TCase& c : cases) {
     TPageInputs inputs = InputsOf(c);
@@ -128,33 +144,31 @@ TEST(PageCheck, EditsOfTheFinishedPageAreCheckedToo) {
     return text.replace(at, erase, insert);
   };
   const TBuiltPage sound =
-      BuildPageWithParts(InputsOf({"", "", "<p>Buy</p>", "", "", nullptr}), LoadTemplate);
-  const TBuiltPage broken = BuildPageWithParts(
-      InputsOf({"", "", "<p>Buy</p><script>var a = 1;", "", "", nullptr}), LoadTemplate);
+      BuildPageWithParts(InputsOf({"", "", "<p>Buy</p>", "", ""}), LoadTemplate);
+  const TBuiltPage broken =
+      BuildPageWithParts(InputsOf({"", "", "<p>Buy</p><script>var a = 1;", "", ""}), LoadTemplate);
   const TBuiltPage newPage =
-      BuildPageWithParts(InputsOf({"", "", "", "Wait", "<p>Stay</p>", nullptr}), LoadTemplate);
+      BuildPageWithParts(InputsOf({"", "", "", "Wait", "<p>Stay</p>"}), LoadTemplate);
   const struct {
     const char* name;
     const TBuiltPage& built;
     std::string edited;
-    std::optional<std::string> warning;
+    std::optional<TPageWarning> warning;
   } cases[] = {
       {"text added at the end", sound, sound.text + "\r\n<p>More</p>", std::nullopt},
       {"a script opened by hand", sound, edit(sound, "<p>Buy</p>", "<script>"),
-       "Your edit of the finished page leaves a <script> element open, so the exit pop-up will "
-       "not work."},
+       Found(Finding::ElementLeftOpen, Source::Edited, "script")},
       {"the body's open script closed by hand", broken, edit(broken, "var a = 1;", "</script>"),
        std::nullopt},
       {"the pop-up's division renamed", sound, edit(sound, "<div id='Exit", "X", 4),
-       "Your edit of the finished page changes the exit pop-up's own code, so the exit pop-up "
-       "may not work."},
+       Found(Finding::PopUpCodeChanged, Source::Edited)},
       {"markup added beside the new page's text", newPage,
        edit(newPage, "<p>Stay</p>", "</script><img src=x>"),
-       "Your edit of the finished page puts an element of its own into ExitDive, so the exit "
-       "pop-up will not work."},
+       Found(Finding::ElementInExitDive, Source::Edited)},
       {"the new page's text ended by hand", newPage, edit(newPage, "<p>Stay", " </script>"),
-       "Your edit of the finished page ends the text that the new page travels in, so the exit "
-       "pop-up will not work."},
+       Found(Finding::NewPageTextEnded, Source::Edited)},
+      {"ExitDive closed early by hand", sound, edit(sound, "<div id='ExitDive'", "></div"),
+       Found(Finding::StrayDivEnd, Source::Edited)},
   };
   for (const auto& c : cases) {
     const TBuiltPage page = EditedPage(c.built, TTextEncoding::Windows1252, c.edited);
@@ -163,11 +177,23 @@ TEST(PageCheck, EditsOfTheFinishedPageAreCheckedToo) {
   }
 }
 
+// Where no box is to blame, the finding names none.
+TEST(PageCheck, BlamesNoBoxForWhatNoBoxDid) {
+  const std::string without = "<html><body><div id=\"MainBody\"></div></body></html>";
+  EXPECT_EQ(CheckPage(TBuiltPage{without, {{0, without.size(), Source::Template}}}),
+            Found(Finding::PopUpMissing, Source::Template));
+
+  std::string deep;
+  for (int i = 0; i < 600; ++i) deep += "<div>";
+  EXPECT_EQ(CheckPage(BuildPageWithParts(InputsOf({"", "", deep, "", ""}), LoadTemplate)),
+            Found(Finding::TooComplex, Source::Template, "elements nested more than 512 deep"));
+}
+
 // A page built in Windows-1252 and edited to hold a character it lacks is checked as UTF-8; the
 // parts still cover it in order.
 TEST(PageCheck, EditedPageInUtf8KeepsItsPartsInPlace) {
   const TBuiltPage built =
-      BuildPageWithParts(InputsOf({"", "Caf\xe9", "<p>\x80 5</p>", "", "", nullptr}), LoadTemplate);
+      BuildPageWithParts(InputsOf({"", "Caf\xe9", "<p>\x80 5</p>", "", ""}), LoadTemplate);
   std::string edited = Windows1252ToUtf8(built.text);
   const std::string arrow = "\xE2\x86\x92";
   edited.insert(edited.find("5</p>"), arrow);
@@ -198,40 +224,36 @@ namespace {
 TEST(PageCheck, ChecksTheSalesPageHead) {
   const struct {
     std::string head;
-    const char* warning;  // null: the page is sound
+    std::optional<TPageWarning> warning;
   } cases[] = {
       {"<!DOCTYPE html>\r\n<html lang=de>\r\n<head>\r\n<style>p { color: red }</style>\r\n"
        "<script src=\"shop.js\"></script>\r\n</head>\r\n<body class=landing>",
-       nullptr},
-      {"<head><style>p { color: red }", "leaves a <style> element open"},
-      {"<head><script>var shop = 1;", "leaves a <script> element open"},
-      {"<head><!-- old styles", "leaves a comment (<!--) open"},
-      {"<head><title>Offer", "leaves a <title> element open"},
+       std::nullopt},
+      {"<head><style>p { color: red }", Found(Finding::ElementLeftOpen, kHead, "style")},
+      {"<head><script>var shop = 1;", Found(Finding::ElementLeftOpen, kHead, "script")},
+      {"<head><!-- old styles", Found(Finding::CommentLeftOpen, kHead)},
+      {"<head><title>Offer", Found(Finding::ElementLeftOpen, kHead, "title")},
       {"<head></head><body onbeforeunload=\"return null\">",
-       "gives the page an onbeforeunload of its own"},
+       Found(Finding::OwnOnBeforeUnload, kHead)},
       // A tracking pixel: a browser that runs scripts reads a <noscript> as text.
-      {"<head><noscript><img src=\"pixel.gif\"></noscript>", nullptr},
-      {"<head><noscript><img src=\"pixel.gif\">", "leaves a <noscript> element open"},
-      {"<svg><!", nullptr},
+      {"<head><noscript><img src=\"pixel.gif\"></noscript>", std::nullopt},
+      {"<head><noscript><img src=\"pixel.gif\">",
+       Found(Finding::ElementLeftOpen, kHead, "noscript")},
+      {"<head><script>if (ExitPop) {}</script>", Found(Finding::ScriptUsesPopUp, kHead, "ExitPop")},
+      {"<svg><!", std::nullopt},
   };
   for (const auto& c : cases) {
     TPageInputs inputs = test::SamePageInputs("Wait!", "Offer", "<p>Buy</p>");
     inputs.SalesPageHead = c.head;
-    const std::optional<std::string> warning = CheckPage(BuildPageWithParts(inputs, LoadTemplate));
-    if (c.warning == nullptr) {
-      EXPECT_EQ(warning, std::nullopt) << c.head;
-    } else {
-      EXPECT_EQ(warning, Broken("The sales page head", c.warning)) << c.head;
-    }
+    EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)), c.warning) << c.head;
   }
 }
 
 // The program's charset label stays the one browsers find, or the check says the head hides it.
 // (A tag left unfinished at the end of the head, "<meta content='", is warned of as such.)
 TEST(PageCheck, WarnsWhenTheHeadHidesTheCharsetLabel) {
-  const std::string hides =
-      "The sales page head hides the page's charset label from browsers, so they may show its "
-      "characters wrongly.";
+  const TPageWarning hides =
+      Found(Finding::CharsetLabelHidden, kHead, {}, TPageFeature::Characters);
   const struct {
     std::string head;
     bool hidden;
@@ -244,8 +266,8 @@ TEST(PageCheck, WarnsWhenTheHeadHidesTheCharsetLabel) {
   for (const auto& c : cases) {
     TPageInputs inputs = test::SamePageInputs("Wait!", "Offer", "<p>Buy</p>");
     inputs.SalesPageHead = c.head;
-    const std::optional<std::string> warning = CheckPage(BuildPageWithParts(inputs, LoadTemplate));
-    EXPECT_EQ(warning == hides, c.hidden) << c.head << ": " << warning.value_or("none");
+    const std::optional<TPageWarning> warning = CheckPage(BuildPageWithParts(inputs, LoadTemplate));
+    EXPECT_EQ(warning == hides, c.hidden) << c.head << ": " << testing::PrintToString(warning);
   }
 }
 
@@ -266,19 +288,19 @@ TEST(PageCheck, WarnsOfWhatSwallowsTheInPageBox) {
   ASSERT_NE(built.text.find(boxStart), std::string::npos);
   const struct {
     const char* inserted;
-    const char* cause;
+    Finding finding;
+    const char* detail;
   } cases[] = {
-      {"<!-- old box", "leaves a comment (<!--) open"},
-      {"<script>var a = 1;", "leaves a <script> element open"},
-      {"<style>p { color: red }", "leaves a <style> element open"},
-      {"<textarea>", "leaves a <textarea> element open"},
+      {"<!-- old box", Finding::CommentLeftOpen, ""},
+      {"<script>var a = 1;", Finding::ElementLeftOpen, "script"},
+      {"<style>p { color: red }", Finding::ElementLeftOpen, "style"},
+      {"<textarea>", Finding::ElementLeftOpen, "textarea"},
   };
   for (const auto& c : cases) {
     std::string edited = built.text;
     edited.insert(edited.find(boxStart), std::string("\r\n") + c.inserted);
     EXPECT_EQ(CheckPage(EditedPage(built, TTextEncoding::Windows1252, edited)),
-              "Your edit of the finished page " + std::string(c.cause) +
-                  ", so the in-page message box will not work.")
+              Found(c.finding, Source::Edited, c.detail, TPageFeature::InPageBox))
         << c.inserted;
   }
   // The same in the new page's body travels as text and reaches nothing.
@@ -293,15 +315,12 @@ TEST(PageCheck, WarnsOfWhatSwallowsTheInPageBox) {
 // A policy in the page's head that forbids inline scripts stops the pop-up; one that forbids
 // inline styles leaves the in-page box without its look.
 TEST(PageCheck, WarnsOfAContentSecurityPolicyInTheHead) {
-  const std::string scripts =
-      "The sales page head declares a Content-Security-Policy that forbids inline scripts, so the "
-      "exit pop-up will not work.";
-  const std::string styles =
-      "The sales page head declares a Content-Security-Policy that forbids inline styles, so the "
-      "in-page message box will show without its own look.";
+  const TPageWarning scripts = Found(Finding::PolicyForbidsScripts, kHead);
+  const TPageWarning styles =
+      Found(Finding::PolicyForbidsStyles, kHead, {}, TPageFeature::InPageBox);
   const struct {
     std::string policy;
-    std::optional<std::string> withoutBox, withBox;
+    std::optional<TPageWarning> withoutBox, withBox;
   } cases[] = {
       {"script-src 'self'", scripts, scripts},
       {"default-src 'self'", scripts, scripts},

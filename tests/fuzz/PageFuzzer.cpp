@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     without.NewHTMLBody.clear();
     if (!valedix::CheckPage(valedix::BuildPageWithParts(without, valedix::LoadTemplate))) {
       if (const auto markup = valedix::test::NewPageMarkup(page, tree)) Fail("new page", *markup);
-      if (warning && !warning->starts_with("The new page's body has a script that uses")) {
-        Fail("the new page makes the check warn", *warning);
+      if (warning && !valedix::test::FromTheNewPagesScripts(*warning)) {
+        Fail("the new page makes the check warn", valedix::test::Described(*warning));
       }
     }
   }

@@ -614,21 +614,32 @@ std::optional<std::string> CharsetFault(const TPageInputs& inputs, const TBuiltP
 
 std::optional<std::string> VerdictFault(const TPageInputs& inputs, const TBuiltPage& page,
                                         const THtmlTree& tree,
-                                        const std::optional<std::string>& warning) {
+                                        const std::optional<TPageWarning>& warning) {
   if (!warning) {
     std::optional<std::string> fault = PopUpScriptFault(page, tree);
     if (!fault) fault = CharsetFault(inputs, page);
     if (fault) return "the page check finds nothing, but " + *fault;
     return std::nullopt;
   }
-  if (inputs.SalesPageHead.empty() || warning->starts_with("The sales page head ")) {
+  if (inputs.SalesPageHead.empty() || warning->source == TPageSource::SalesPageHead) {
     return std::nullopt;
   }
   TPageInputs unframed = inputs;
   unframed.SalesPageHead.clear();
   if (CheckPage(BuildPageWithParts(unframed, LoadTemplate))) return std::nullopt;
-  return "the page is sound without its frame, and the page check says \"" + *warning +
-         "\", which does not name the sales page head";
+  return "the page is sound without its frame, and the page check finds " + Described(*warning) +
+         ", which does not name the sales page head";
+}
+
+std::string Described(const TPageWarning& warning) {
+  return "finding " + std::to_string(int(warning.finding)) + " from source " +
+         std::to_string(int(warning.source)) + " (\"" + warning.detail + "\"), breaking feature " +
+         std::to_string(int(warning.breaks));
+}
+
+bool FromTheNewPagesScripts(const TPageWarning& warning) {
+  return warning.finding == TPageFinding::ScriptUsesPopUp &&
+         warning.source == TPageSource::NewHTMLBody;
 }
 
 namespace {

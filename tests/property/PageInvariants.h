@@ -7,6 +7,7 @@
 
 #include "core/HtmlTree.h"
 #include "core/PageAssembly.h"
+#include "core/PageCheck.h"
 
 namespace valedix::test {
 
@@ -56,7 +57,14 @@ std::optional<std::string> CharsetFault(const TPageInputs& inputs, const TBuiltP
 // page head as the cause. Nothing when the verdict is right.
 std::optional<std::string> VerdictFault(const TPageInputs& inputs, const TBuiltPage& page,
                                         const THtmlTree& tree,
-                                        const std::optional<std::string>& warning);
+                                        const std::optional<TPageWarning>& warning);
+
+// The page check's finding in a few words, for the message of a failed check.
+std::string Described(const TPageWarning& warning);
+
+// Whether the warning is the one that a new page's own scripts may draw: a script of the new
+// page's body that uses the pop-up's names.
+bool FromTheNewPagesScripts(const TPageWarning& warning);
 
 // What goes wrong when the page made of the inputs, their line ends as the boxes hold them, is
 // opened again (ReadMadePage): not taken for the program's, something left unread, or inputs

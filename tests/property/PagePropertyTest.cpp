@@ -28,7 +28,7 @@ TEST(PageProperty, RandomInputsLandVerbatimAndTokensStayTyped) {
     ASSERT_TRUE(violations.empty()) << "case " << i << ": " << violations.front();
 
     const THtmlTree tree = ParseHtml(page.text);
-    const std::optional<std::string> warning = CheckPage(page, tree);
+    const std::optional<TPageWarning> warning = CheckPage(page, tree);
     const std::optional<std::string> fault = VerdictFault(inputs, page, tree, warning);
     ASSERT_FALSE(fault) << "case " << i << ": " << *fault;
     if (!inputs.SalesPageHead.empty()) {
@@ -208,9 +208,9 @@ TEST(PageProperty, NewPageStaysTextUntilItIsShown) {
     const THtmlTree tree = ParseHtml(page.text);
     const std::optional<std::string> markup = NewPageMarkup(page, tree);
     ASSERT_FALSE(markup) << "case " << i << ": " << *markup;
-    const std::optional<std::string> warning = CheckPage(page, tree);
-    ASSERT_TRUE(!warning || warning->starts_with("The new page's body has a script that uses"))
-        << "case " << i << ": " << *warning;
+    const std::optional<TPageWarning> warning = CheckPage(page, tree);
+    ASSERT_TRUE(!warning || FromTheNewPagesScripts(*warning))
+        << "case " << i << ": " << Described(*warning);
   }
   EXPECT_GT(sound, 500);
 }

@@ -2,8 +2,8 @@
 // each case the typed dialog text, the sales page title (which tells where the script starts in a
 // page in the templates' frame), the page, the page's encoding ("windows-1252" or "utf-8"),
 // whether it has the in-page message box ("1" or "0"), whether it is built in a frame of the
-// sales page's own ("1" or "0"), and what the page check says of it (empty when it finds
-// nothing).
+// sales page's own ("1" or "0"), and whether the page check finds anything wrong with it ("1";
+// empty when it finds nothing).
 //
 //   WriteScriptCases <file> <count>
 //
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     WriteField(out, inputs.Encoding == valedix::TTextEncoding::Utf8 ? "utf-8" : "windows-1252");
     WriteField(out, inputs.InPageMessage ? "1" : "0");
     WriteField(out, inputs.SalesPageHead.empty() ? "0" : "1");
-    WriteField(out, valedix::CheckPage(page).value_or(""));
+    WriteField(out, valedix::CheckPage(page) ? "1" : "");
   }
   if (!out.flush()) {
     std::cerr << "cannot write " << argv[1] << "\n";

@@ -173,6 +173,8 @@ class PageFileTest : public test::MainWindowTestBase {
                                 << "Cannot read file \"%1\". Input/output error.";
     QTest::newRow("too large") << "large"
                                << "The file \"%1\" is larger than 256 MiB, too large for a page.";
+    QTest::newRow("a device") << "device"
+                              << "Cannot open file \"%1\". It is a device, not a regular file.";
   }
   void FilesThatAreNoPageByTable() {
     QFETCH(QString, kind);
@@ -186,6 +188,8 @@ class PageFileTest : public test::MainWindowTestBase {
       path = Write("empty.htm", "");
     } else if (kind == "unreadable") {
       path = "/proc/self/mem";  // opens, and every read of it fails, whoever runs the test
+    } else if (kind == "device") {
+      path = "/dev/null";
     } else {
       path = Write("large.htm", "<body>");
       QFile file(path);

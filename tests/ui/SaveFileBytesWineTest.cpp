@@ -1,6 +1,6 @@
-// The Windows save, built with mingw-w64 and run under Wine: what is on disk after a save and what
-// the user is told, for the kinds of file Windows has. A plain program, so that it needs neither
-// Qt nor a test framework built for Windows; it prints each failed check and exits with 1.
+// The Windows save, built with mingw-w64 and run under Wine: what is on disk after a save and why
+// it failed when it did, for the kinds of file Windows has. A plain program, so that it needs
+// neither Qt nor a test framework built for Windows; it prints each failed check and exits with 1.
 #ifndef _WIN32_WINNT
 #define _WIN32_WINNT 0x0A00
 #endif
@@ -10,10 +10,10 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/Error.h"
 #include "ui/SaveFileBytes.h"
 
 using namespace valedix;
@@ -82,22 +82,50 @@ void RemoveAll(const std::wstring& folder) {
   RemoveDirectoryW(folder.c_str());
 }
 
-// Saves and returns the message of the Error, or "" for a save.
-std::string Save(const std::wstring& path, const std::string& bytes) {
+// Saves and returns why the save failed, or nothing for a save.
+std::optional<TSaveFailed> Save(const std::wstring& path, const std::string& bytes) {
   try {
     SaveFileBytes(path, bytes);
-  } catch (const Error& error) {
-    return error.what();
+  } catch (const TSaveFailed& failed) {
+    return failed;
   }
-  return {};
+  return std::nullopt;
+}
+
+using TNotAFile = TSaveFailed::TNotAFile;
+
+// What a save says: nothing, or that the file could not be made and why.
+struct Told {
+  bool failed = false;
+  TNotAFile notAFile = TNotAFile::None;  // None: for a reason the system gives
+};
+constexpr Told kSaved{};
+constexpr Told kRefused{true};
+constexpr Told NotAFile(TNotAFile what) { return {true, what}; }
+
+// What went wrong with what a save told.
+std::string Fault(const Told& expected, const std::optional<TSaveFailed>& told,
+                  const std::wstring& path) {
+  if (!expected.failed) return told ? "failed: " + std::string(told->what()) : "";
+  if (!told) return "saved";
+  if (told->step != TSaveFailed::TStep::Create) return "not refused before writing";
+  if (told->path != path) return "names another path: " + Narrow(told->path);
+  if (told->notAFile != expected.notAFile) {
+    return "says it is a file of kind " + std::to_string(int(told->notAFile)) + ", not " +
+           std::to_string(int(expected.notAFile));
+  }
+  if ((expected.notAFile == TNotAFile::None) == told->reason.empty()) {
+    return "the system's reason is \"" + told->reason + "\"";
+  }
+  if (!told->keptIn.empty()) return "tells of a copy kept";
+  return "";
 }
 
 struct Row {
   const char* name;
   // Makes the target in `folder` and returns the path chosen.
   std::function<std::wstring(const std::wstring& folder)> arrange;
-  // The start of the message, "%1" standing for the path; "" for a save.
-  std::string told;
+  Told told;
   std::function<void(const std::string& row, const std::wstring& folder, const std::wstring& path)>
       onDisk;
 };
@@ -113,7 +141,7 @@ void OnlyEntry(const std::string& row, const std::wstring& folder, const std::ws
 }
 
 const std::vector<Row> kRows = {
-    {"new file", [](const std::wstring& f) { return f + L"\\page.htm"; }, "",
+    {"new file", [](const std::wstring& f) { return f + L"\\page.htm"; }, kSaved,
      [](const std::string& row, const std::wstring& f, const std::wstring& p) {
        Check(Read(p) == kNew, row, "new contents");
        Check(!(GetFileAttributesW(p.c_str()) & FILE_ATTRIBUTE_HIDDEN), row, "not hidden");
@@ -124,7 +152,7 @@ const std::vector<Row> kRows = {
        Write(f + L"\\page.htm", kOld);
        return f + L"\\page.htm";
      },
-     "",
+     kSaved,
      [](const std::string& row, const std::wstring& f, const std::wstring& p) {
        Check(Read(p) == kNew, row, "new contents");
        Check(!(GetFileAttributesW(p.c_str()) & FILE_ATTRIBUTE_HIDDEN), row, "not hidden");
@@ -136,7 +164,7 @@ const std::vector<Row> kRows = {
        SetFileAttributesW((f + L"\\page.htm").c_str(), FILE_ATTRIBUTE_HIDDEN);
        return f + L"\\page.htm";
      },
-     "",
+     kSaved,
      [](const std::string& row, const std::wstring& f, const std::wstring& p) {
        Check(Read(p) == kNew, row, "new contents");
        Check(GetFileAttributesW(p.c_str()) & FILE_ATTRIBUTE_HIDDEN, row, "still hidden");
@@ -154,7 +182,7 @@ const std::vector<Row> kRows = {
        }
        return f + L"\\page.htm";
      },
-     "Cannot create file \"%1\". ",
+     kRefused,
      [](const std::string& row, const std::wstring& f, const std::wstring& p) {
        Check(Read(p) == kOld, row, "old contents");
        OnlyEntry(row, f, L"page.htm");
@@ -168,7 +196,7 @@ const std::vector<Row> kRows = {
                                     OPEN_EXISTING, 0, nullptr));
        return f + L"\\page.htm";
      },
-     "Cannot create file \"%1\". ",
+     kRefused,
      [](const std::string& row, const std::wstring& f, const std::wstring&) {
        OnlyEntry(row, f, L"page.htm");
      }},
@@ -178,14 +206,13 @@ const std::vector<Row> kRows = {
        CreateHardLinkW((f + L"\\other.htm").c_str(), (f + L"\\page.htm").c_str(), nullptr);
        return f + L"\\page.htm";
      },
-     "",
+     kSaved,
      [](const std::string& row, const std::wstring& f, const std::wstring& p) {
        Check(Read(p) == kNew, row, "new contents");
        Check(Read(f + L"\\other.htm") == kNew, row, "the other name shows the new contents");
        Check(Entries(f).size() == 2, row, "two names, nothing else");
      }},
-    {"device", [](const std::wstring& f) { return f + L"\\NUL"; },
-     "Cannot create file \"%1\". It is a device, not a regular file",
+    {"device", [](const std::wstring& f) { return f + L"\\NUL"; }, NotAFile(TNotAFile::Device),
      [](const std::string& row, const std::wstring& f, const std::wstring&) {
        Check(Entries(f).empty(), row, "nothing made");
      }},
@@ -194,13 +221,12 @@ const std::vector<Row> kRows = {
        CreateDirectoryW((f + L"\\page.htm").c_str(), nullptr);
        return f + L"\\page.htm";
      },
-     "Cannot create file \"%1\". It is a folder, not a regular file",
+     NotAFile(TNotAFile::Folder),
      [](const std::string& row, const std::wstring&, const std::wstring& p) {
        Check(GetFileAttributesW(p.c_str()) & FILE_ATTRIBUTE_DIRECTORY, row, "still a folder");
        RemoveDirectoryW(p.c_str());
      }},
-    {"missing folder", [](const std::wstring& f) { return f + L"\\missing\\page.htm"; },
-     "Cannot create file \"%1\". ",
+    {"missing folder", [](const std::wstring& f) { return f + L"\\missing\\page.htm"; }, kRefused,
      [](const std::string& row, const std::wstring& f, const std::wstring&) {
        Check(Entries(f).empty(), row, "nothing made");
      }},
@@ -210,7 +236,7 @@ const std::vector<Row> kRows = {
        Write(path, kOld);
        return path;
      },
-     "",
+     kSaved,
      [](const std::string& row, const std::wstring& f, const std::wstring& p) {
        Check(Read(p) == kNew, row, "new contents");
        OnlyEntry(row, f, std::wstring(251, L'n') + L".htm");
@@ -224,7 +250,7 @@ const std::vector<Row> kRows = {
                                     nullptr, OPEN_EXISTING, 0, nullptr));
        return f + L"\\page.htm";
      },
-     "",
+     kSaved,
      [](const std::string& row, const std::wstring& f, const std::wstring& p) {
        Check(Read(p) == kNew, row, "new contents");
        Check(Entries(f) == std::vector<std::wstring>{L".page.htm.valedix-going1", L"page.htm"} ||
@@ -258,15 +284,10 @@ int main() {
       cleanUp();
       continue;
     }
-    const std::string told = Save(path, kNew);
-    std::string expected = row.told;
-    if (const size_t at = expected.find("%1"); at != std::string::npos) {
-      expected.replace(at, 2, Narrow(path));
-    }
-    const bool startsRight = expected.empty() ? told.empty() : told.rfind(expected, 0) == 0;
-    Check(startsRight, row.name, "told \"" + told + "\", expected \"" + expected + "\"");
+    const std::string fault = Fault(row.told, Save(path, kNew), path);
+    Check(fault.empty(), row.name, fault);
     row.onDisk(row.name, folder, path);
-    std::printf("%s %s\n", startsRight ? "ran " : "FAIL", row.name);
+    std::printf("%s %s\n", fault.empty() ? "ran " : "FAIL", row.name);
     cleanUp();
   }
   std::printf("%d failed checks\n", g_failures);
