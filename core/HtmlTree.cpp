@@ -358,16 +358,26 @@ void Convert(const GumboNode& from, const char* source, THtmlNode& node) {
   }
 }
 
-std::string MemoryReason(size_t mostBytes) {
-  return "more than " + std::to_string(std::max<size_t>(mostBytes >> 20, 1)) +
-         " MiB of memory to read";
+TLimitReached MemoryReason(size_t mostBytes) {
+  return {TLimitReached::TLimit::Memory, std::max<size_t>(mostBytes >> 20, 1)};
 }
 
-std::string TimeReason(std::chrono::nanoseconds mostTime) {
-  const auto tenths = std::max<long long>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(mostTime).count() / 100, 1);
-  return "more than " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
-         " seconds to read";
+TLimitReached TimeReason(std::chrono::nanoseconds mostTime) {
+  return {TLimitReached::TLimit::Time,
+          size_t(std::max<long long>(
+              std::chrono::duration_cast<std::chrono::milliseconds>(mostTime).count() / 100, 1))};
+}
+
+std::string InWords(const TLimitReached& reached) {
+  const std::string amount = std::to_string(reached.amount);
+  switch (reached.limit) {
+    case TLimitReached::TLimit::Depth: return "elements nested more than " + amount + " deep";
+    case TLimitReached::TLimit::Memory: return "more than " + amount + " MiB of memory to read";
+    case TLimitReached::TLimit::Time:
+      return "more than " + std::to_string(reached.amount / 10) + "." +
+             std::to_string(reached.amount % 10) + " seconds to read";
+  }
+  return {};
 }
 
 const GumboVector* ChildrenOf(const GumboNode& node) {
@@ -379,6 +389,8 @@ const GumboVector* ChildrenOf(const GumboNode& node) {
 }
 
 }  // namespace
+
+TTooComplex::TTooComplex(TLimitReached reached) : Error(InWords(reached)), m_reached(reached) {}
 
 THtmlTree ParseHtml(std::string_view html) { return ParseHtml(html, TParseLimits::None()); }
 
@@ -425,7 +437,7 @@ THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits) {
     pending.pop_back();
     ++count;
     if (next.depth > limits.mostDepth) {
-      throw TTooComplex("elements nested more than " + std::to_string(limits.mostDepth) + " deep");
+      throw TTooComplex({TLimitReached::TLimit::Depth, limits.mostDepth});
     }
     if (const GumboVector* children = ChildrenOf(*next.node)) {
       for (unsigned k = 0; k < children->length; ++k) {

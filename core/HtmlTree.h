@@ -81,11 +81,24 @@ struct TParseLimits {
   std::chrono::nanoseconds MostTime(size_t pageSize) const;
 };
 
-// A page past one of the limits. The message says which, in a few words: "elements nested more
-// than 512 deep".
+// Which of the limits a parse reached, and the limit itself: elements nested deeper than `amount`,
+// more than `amount` MiB of memory, more than `amount` tenths of a second.
+struct TLimitReached {
+  enum class TLimit { Depth, Memory, Time };
+  TLimit limit = TLimit::Depth;
+  size_t amount = 0;
+  bool operator==(const TLimitReached&) const = default;
+};
+
+// A page past one of the limits. The message says which, in a few English words for the log:
+// "elements nested more than 512 deep"; the window words `Reached()` for the user.
 class TTooComplex : public Error {
  public:
-  using Error::Error;
+  explicit TTooComplex(TLimitReached reached);
+  const TLimitReached& Reached() const { return m_reached; }
+
+ private:
+  TLimitReached m_reached;
 };
 
 // A parse cancelled through TParseLimits::cancel.

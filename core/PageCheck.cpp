@@ -423,7 +423,9 @@ class TChecker {
 };
 
 TPageWarning TooComplexToCheck(const TTooComplex& tooComplex) {
-  return Found(Finding::TooComplex, TPageSource::Template, tooComplex.what());
+  TPageWarning warning = Found(Finding::TooComplex, TPageSource::Template);
+  warning.limit = tooComplex.Reached();
+  return warning;
 }
 
 }  // namespace

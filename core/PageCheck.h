@@ -30,7 +30,7 @@ enum class TPageFinding {
   // No box to blame.
   PopUpMissing,   // the page holds no ExitDive at all
   StructureLost,  // the pop-up's code is not where it was put, and nothing shows why
-  TooComplex,     // detail: why the parse stopped, as TTooComplex says (core/HtmlTree.h)
+  TooComplex,     // `limit`: which of the parse's limits the page reached (core/HtmlTree.h)
   // The page head keeps browsers from finding the program's charset label: they may read the
   // page in another encoding.
   CharsetLabelHidden,
@@ -52,6 +52,7 @@ struct TPageWarning {
   // The in-page box where what a box leaves open takes in its script, and for
   // PolicyForbidsStyles; Characters for CharsetLabelHidden; else the exit pop-up.
   TPageFeature breaks = TPageFeature::ExitPopUp;
+  TLimitReached limit;  // for TooComplex
 
   bool operator==(const TPageWarning&) const = default;
 };

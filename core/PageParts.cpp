@@ -107,10 +107,10 @@ size_t TagEnd(std::string_view page, size_t at) {
 
 // A page too complex for the parser, taken apart by its first <title>, its first <body> and its
 // last </body>, as most pages write them; nothing is lost from the body but those tags.
-TPageParts PartsByTags(std::string_view page, const std::string& reason) {
+TPageParts PartsByTags(std::string_view page, const TLimitReached& reached) {
   TPageParts parts;
-  parts.note = "The page is too complex to read as a browser does (" + reason +
-               "), so its title and body were found by their tags alone.";
+  parts.note = TPageParts::TNote::TooComplex;
+  parts.limit = reached;
   const size_t title = FindNoCase(page, "<title", 0);
   const size_t bodyTag = FindNoCase(page, "<body", 0);
   if (title != std::string_view::npos && (bodyTag == std::string_view::npos || title < bodyTag)) {
@@ -152,7 +152,7 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseL
     tree = ParseHtml(utf8Page, limits);
   } catch (const TTooComplex& tooComplex) {
     if (utf8Page.find('<') == std::string_view::npos) return std::nullopt;
-    return PartsByTags(utf8Page, tooComplex.what());
+    return PartsByTags(utf8Page, tooComplex.Reached());
   }
   const bool hasHtmlTag = std::any_of(tree.nodes.begin(), tree.nodes.end(), [](const THtmlNode& n) {
     return n.kind == Kind::Element && n.begin && n.knownTag;
@@ -167,16 +167,12 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseL
                                  utf8Page.size());
     // Markup after it is then text of the title: the page is not what its author meant.
     if (!title->endTagBegin && utf8Page.find('<', parts.title.begin) != std::string_view::npos) {
-      parts.note =
-          "The page's <title> is never closed, so browsers read all the rest of the page as its "
-          "title: the title box has it, and the body box is left empty.";
+      parts.note = TPageParts::TNote::TitleNeverClosed;
     }
   }
   parts.body = BodyRange(tree, utf8Page.size());
   if (!FirstHtmlElement(tree, "body") && FirstHtmlElement(tree, "frameset")) {
-    parts.note =
-        "The page is a frameset: browsers show the pages its frames name instead of a body, so "
-        "the body box has what follows its head.";
+    parts.note = TPageParts::TNote::Frameset;
   }
   parts.top = {0, parts.body.begin};
   parts.written = WrittenByTheProgram(tree, parts.top.end);

@@ -36,9 +36,10 @@ struct TPageParts {
   // What of `top` the program writes itself in a page it makes: the title element and the head's
   // charset labels, in page order.
   std::vector<TByteRange> written;
-  // One sentence for the user when the boxes cannot hold the page as a browser shows it: a
-  // frameset, a title never closed, a page too complex to read. Empty otherwise.
-  std::string note;
+  // What the user should know when the boxes cannot hold the page as a browser shows it.
+  enum class TNote { None, TooComplex, TitleNeverClosed, Frameset };
+  TNote note = TNote::None;
+  TLimitReached limit;  // for TooComplex: the parse's limit that the page reached
 };
 
 // Finds the title and body of a page given as UTF-8. Returns nothing for text that is not an HTML

@@ -9,10 +9,860 @@
     </message>
 </context>
 <context>
+    <name>BrowserPreview</name>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no cache folder to write the preview to</source>
+        <extracomment>No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. It is a link, and the preview is not written through links</source>
+        <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. It belongs to another user</source>
+        <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop has no program to open &quot;%1&quot; with</source>
+        <extracomment>%1 is the path of the page written for the browser. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ErrorDisplay</name>
     <message>
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PageFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is a folder, not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is a named pipe, not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is a device, not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. It is a socket, not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 256 MiB, too large for a page</source>
+        <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page names the encoding &quot;%1&quot;, which browsers refuse to decode: they show one replacement character (U+FFFD) instead of the page, and so does the body box.</source>
+        <extracomment>%1 is the encoding&apos;s name as the page gives it, as hz-gb-2312.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is written in the %1 encoding, which this system cannot read</source>
+        <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty</source>
+        <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. The page is written in the %2 encoding, which this system cannot read</source>
+        <extracomment>%1 is the file&apos;s path, %2 the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not an HTML page</source>
+        <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageWarning</name>
+    <message>
+        <source>The page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves its markup unfinished, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page leaves its markup unfinished, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page ends the text that the new page travels in, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page has a script that uses %1, so the exit pop-up may not work.</source>
+        <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves its markup unfinished, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message leaves its markup unfinished, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message holds an element of its own with the id %1, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message ends the text that the new page travels in, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pop-up message has a script that uses %1, so the exit pop-up may not work.</source>
+        <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves its markup unfinished, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title leaves its markup unfinished, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title ends the text that the new page travels in, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page title has a script that uses %1, so the exit pop-up may not work.</source>
+        <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves its markup unfinished, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head leaves its markup unfinished, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head holds an element of its own with the id %1, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head ends the text that the new page travels in, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head has a script that uses %1, so the exit pop-up may not work.</source>
+        <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves its markup unfinished, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body leaves its markup unfinished, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body ends the text that the new page travels in, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page body has a script that uses %1, so the exit pop-up may not work.</source>
+        <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves its markup unfinished, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title leaves its markup unfinished, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title ends the text that the new page travels in, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s title has a script that uses %1, so the exit pop-up may not work.</source>
+        <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves its markup unfinished, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body leaves its markup unfinished, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body ends the text that the new page travels in, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new page&apos;s body has a script that uses %1, so the exit pop-up may not work.</source>
+        <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves its markup unfinished, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
+        <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page leaves its markup unfinished, so the in-page message box will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
+        <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page ends the text that the new page travels in, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page has a script that uses %1, so the exit pop-up may not work.</source>
+        <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of the finished page changes the exit pop-up&apos;s own code, so the exit pop-up may not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales page head hides the page&apos;s charset label from browsers, so they may show its characters wrongly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page no longer holds the exit pop-up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is no longer built the way the exit pop-up needs, so it will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too complex to check (%1), so whether the exit pop-up works was not checked.</source>
+        <extracomment>%1 says which of its limits the parse reached, as &quot;elements nested more than 512 deep&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -29,6 +879,49 @@
     <message>
         <source>Open page file</source>
         <translation>Seite öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTextFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2. Its former contents are kept in &quot;%3&quot;, hidden</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop, and %3 the path of the hidden copy of the file&apos;s former contents. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. It is a folder, not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. It is a named pipe, not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. It is a device, not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. It is a socket, not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. It is not a regular file</source>
+        <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "core/PageEncoding.h"
 #include "core/PageParts.h"
 #include "core/TextEncoding.h"
+#include "ui/PageWarningText.h"
 
 namespace valedix {
 namespace {
@@ -177,6 +178,49 @@ QByteArray ReadAll(QFile& file, const QString& path, const std::atomic<bool>* ca
 }
 
 // What a page that names the "replacement" encoding gives: one U+FFFD, in the body.
+// What the user should know of a page whose parts the boxes cannot hold as a browser shows them.
+QString PartsNote(const TPageParts& parts) {
+  const QString amount = LimitAmountText(parts.limit);
+  switch (parts.note) {
+    case TPageParts::TNote::None: return {};
+    case TPageParts::TNote::TitleNeverClosed:
+      return QCoreApplication::translate(
+          "PageFile",
+          "The page's <title> is never closed, so browsers read all the rest of the page as its "
+          "title: the title box has it, and the body box is left empty.");
+    case TPageParts::TNote::Frameset:
+      return QCoreApplication::translate(
+          "PageFile",
+          "The page is a frameset: browsers show the pages its frames name instead of a body, so "
+          "the body box has what follows its head.");
+    case TPageParts::TNote::TooComplex: break;
+  }
+  switch (parts.limit.limit) {
+    case TLimitReached::TLimit::Depth:
+      //: %1 is the deepest nesting read, as 512.
+      return QCoreApplication::translate(
+                 "PageFile",
+                 "The page is too complex to read as a browser does (elements nested more than "
+                 "%1 deep), so its title and body were found by their tags alone.")
+          .arg(amount);
+    case TLimitReached::TLimit::Memory:
+      //: %1 is the memory the reading may take, in MiB, as 20.
+      return QCoreApplication::translate(
+                 "PageFile",
+                 "The page is too complex to read as a browser does (more than %1 MiB of memory "
+                 "to read), so its title and body were found by their tags alone.")
+          .arg(amount);
+    case TLimitReached::TLimit::Time:
+      //: %1 is the time the reading may take, in seconds, as 0.4.
+      return QCoreApplication::translate(
+                 "PageFile",
+                 "The page is too complex to read as a browser does (more than %1 seconds to "
+                 "read), so its title and body were found by their tags alone.")
+          .arg(amount);
+  }
+  return {};
+}
+
 TPageFile Replaced(QByteArrayView bytes) {
   const std::string_view page(bytes.data(), size_t(bytes.size()));
   std::string label = "replacement";
@@ -254,7 +298,7 @@ TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel) {
   pageFile.title = FromUtf8(title);
   pageFile.head = FromUtf8(PageHead(page, *parts));
   pageFile.body = FromUtf8(parts->body.Of(page));
-  pageFile.note = FromUtf8(parts->note);
+  pageFile.note = PartsNote(*parts);
   return pageFile;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/ProgramLanguage.h"
+
 namespace valedix {
 namespace {
 
@@ -741,13 +743,38 @@ QString PageWarningText(const TPageWarning& warning) {
           "PageWarning",
           "The page is no longer built the way the exit pop-up needs, so it will not work.");
     case TPageFinding::TooComplex:
-      //: %1 says which of its limits the parse reached, as "elements nested more than 512 deep".
-      return QCoreApplication::translate("PageWarning",
-                                         "The page is too complex to check (%1), so whether the "
-                                         "exit pop-up works was not checked.")
-          .arg(detail);
+      switch (warning.limit.limit) {
+        case TLimitReached::TLimit::Depth:
+          //: %1 is the deepest nesting checked, as 512.
+          return QCoreApplication::translate(
+                     "PageWarning",
+                     "The page is too complex to check (elements nested more than %1 deep), so "
+                     "whether the exit pop-up works was not checked.")
+              .arg(LimitAmountText(warning.limit));
+        case TLimitReached::TLimit::Memory:
+          //: %1 is the memory the check may take, in MiB, as 20.
+          return QCoreApplication::translate(
+                     "PageWarning",
+                     "The page is too complex to check (more than %1 MiB of memory to read), so "
+                     "whether the exit pop-up works was not checked.")
+              .arg(LimitAmountText(warning.limit));
+        case TLimitReached::TLimit::Time:
+          //: %1 is the time the check may take, in seconds, as 0.4.
+          return QCoreApplication::translate(
+                     "PageWarning",
+                     "The page is too complex to check (more than %1 seconds to read), so "
+                     "whether the exit pop-up works was not checked.")
+              .arg(LimitAmountText(warning.limit));
+      }
   }
   return {};
+}
+
+QString LimitAmountText(const TLimitReached& reached) {
+  if (reached.limit == TLimitReached::TLimit::Time) {
+    return ProgramLocale().toString(double(reached.amount) / 10, 'f', 1);
+  }
+  return ProgramLocale().toString(qulonglong(reached.amount));
 }
 
 }  // namespace valedix

@@ -185,8 +185,10 @@ TEST(PageCheck, BlamesNoBoxForWhatNoBoxDid) {
 
   std::string deep;
   for (int i = 0; i < 600; ++i) deep += "<div>";
+  TPageWarning tooComplex = Found(Finding::TooComplex, Source::Template);
+  tooComplex.limit = {TLimitReached::TLimit::Depth, 512};
   EXPECT_EQ(CheckPage(BuildPageWithParts(InputsOf({"", "", deep, "", ""}), LoadTemplate)),
-            Found(Finding::TooComplex, Source::Template, "elements nested more than 512 deep"));
+            tooComplex);
 }
 
 // A page built in Windows-1252 and edited to hold a character it lacks is checked as UTF-8; the

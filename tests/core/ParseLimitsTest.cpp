@@ -100,9 +100,8 @@ TEST(ParseLimits, TooComplexPagesAreTakenApartByTheirTags) {
       deep + "</body></html>";
   const std::optional<TPageParts> parts = FindPageParts(page);
   ASSERT_TRUE(parts);
-  EXPECT_EQ(parts->note,
-            "The page is too complex to read as a browser does (elements nested more than 512 "
-            "deep), so its title and body were found by their tags alone.");
+  EXPECT_EQ(parts->note, TPageParts::TNote::TooComplex);
+  EXPECT_EQ(parts->limit, (TLimitReached{TLimitReached::TLimit::Depth, 512}));
   EXPECT_EQ(TitleText(parts->title.Of(page)), "Offer");
   EXPECT_EQ(parts->body.Of(page), deep);
   EXPECT_EQ(PageHead(page, *parts), "<html><head><header>h</header></head>\r\n<body class=x>");

@@ -152,10 +152,19 @@ class PageWarningTextTest : public QObject {
         "The page no longer holds the exit pop-up.");
     row("no longer built so", Text(Finding::StructureLost, Source::Template),
         "The page is no longer built the way the exit pop-up needs, so it will not work.");
-    row("too complex",
-        Text(Finding::TooComplex, Source::Template, "elements nested more than 512 deep"),
-        "The page is too complex to check (elements nested more than 512 deep), so whether the "
-        "exit pop-up works was not checked.");
+    for (const auto& [limit, amount, english] :
+         {std::tuple{TLimitReached::TLimit::Depth, 512, "elements nested more than 512 deep"},
+          std::tuple{TLimitReached::TLimit::Memory, 20, "more than 20 MiB of memory to read"},
+          std::tuple{TLimitReached::TLimit::Time, 4, "more than 0.4 seconds to read"}}) {
+      TPageWarning warning{Finding::TooComplex, Source::Template};
+      warning.limit = {limit, size_t(amount)};
+      row(english, PageWarningText(warning),
+          QString("The page is too complex to check (%1), so whether the exit pop-up works was "
+                  "not checked.")
+              .arg(english)
+              .toUtf8()
+              .constData());
+    }
     row("charset label hidden",
         Text(Finding::CharsetLabelHidden, Source::SalesPageHead, "", Feature::Characters),
         "The sales page head hides the page's charset label from browsers, so they may show its "
