@@ -120,6 +120,29 @@
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The page&apos;s &lt;title&gt; is never closed, so browsers read all the rest of the page as its title: the title box has it, and the body box is left empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is a frameset: browsers show the pages its frames name instead of a body, so the body box has what follows its head.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too complex to read as a browser does (elements nested more than %1 deep), so its title and body were found by their tags alone.</source>
+        <extracomment>%1 is the deepest nesting read, as 512.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too complex to read as a browser does (more than %1 MiB of memory to read), so its title and body were found by their tags alone.</source>
+        <extracomment>%1 is the memory the reading may take, in MiB, as 20.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too complex to read as a browser does (more than %1 seconds to read), so its title and body were found by their tags alone.</source>
+        <extracomment>%1 is the time the reading may take, in seconds, as 0.4.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageWarning</name>
@@ -860,8 +883,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The page is too complex to check (%1), so whether the exit pop-up works was not checked.</source>
-        <extracomment>%1 says which of its limits the parse reached, as &quot;elements nested more than 512 deep&quot;.</extracomment>
+        <source>The page is too complex to check (elements nested more than %1 deep), so whether the exit pop-up works was not checked.</source>
+        <extracomment>%1 is the deepest nesting checked, as 512.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too complex to check (more than %1 MiB of memory to read), so whether the exit pop-up works was not checked.</source>
+        <extracomment>%1 is the memory the check may take, in MiB, as 20.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too complex to check (more than %1 seconds to read), so whether the exit pop-up works was not checked.</source>
+        <extracomment>%1 is the time the check may take, in seconds, as 0.4.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
