@@ -12,6 +12,7 @@
 
 #include "tests/ui/TestFiles.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/ui/XServer.h"
 #include "ui/KeptWork.h"
 #include "ui/PageFile.h"
 
@@ -58,22 +59,14 @@ QPoint CentreOf(QWidget& window, QWidget* control) {
 // window with xdotool, as a user would.
 class TXsmSession {
  public:
-  explicit TXsmSession(const QString& home) : m_home(home) {
-    m_server.start(QStandardPaths::findExecutable("Xvfb"),
-                   {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-    QByteArray number;
-    while (!number.endsWith('\n') && m_server.waitForReadyRead(10000)) {
-      number += m_server.readAllStandardOutput();
-    }
-    m_display = ":" + QString::fromLatin1(number.trimmed());
-  }
+  explicit TXsmSession(const QString& home)
+      : m_home(home), m_server(new test::TXServer({1280, 1024})) {}
   ~TXsmSession() {
     // The X server's end ends the session's programs, wherever the test stopped.
-    m_server.terminate();
-    m_server.waitForFinished(5000);
+    m_server.reset();
     if (!m_manager.waitForFinished(5000)) m_manager.kill();
   }
-  bool Started() const { return m_display.size() > 1; }
+  bool Started() const { return m_server->Started(); }
 
   // Starts xsm with these arguments: the default session from .xsmstartup, or a saved one.
   bool Start(const QStringList& arguments) {
@@ -86,16 +79,7 @@ class TXsmSession {
 
   // The shown window whose title matches, waited for; empty when none shows.
   QString ShownWindow(const QString& title, int waitMs = 20000) const {
-    QString id;
-    (void)QTest::qWaitFor(
-        [&] {
-          id = QString::fromLatin1(Run("xdotool", {"search", "--onlyvisible", "--name", title}))
-                   .section('\n', 0, 0)
-                   .trimmed();
-          return !id.isEmpty();
-        },
-        waitMs);
-    return id;
+    return test::ShownWindow(Environment(), title, waitMs);
   }
 
   // Clicks at `at` in the window and types at the end of what is there.
@@ -151,7 +135,7 @@ class TXsmSession {
  private:
   QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", m_display);
+    env.insert("DISPLAY", m_server->Display());
     env.insert("HOME", m_home);
     env.insert("XDG_CONFIG_HOME", QDir(m_home).filePath(".config"));
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -160,11 +144,7 @@ class TXsmSession {
     return env;
   }
   QByteArray Run(const QString& program, const QStringList& arguments) const {
-    QProcess client;
-    client.setProcessEnvironment(Environment());
-    client.start(program, arguments);
-    if (!client.waitForFinished(15000)) client.kill();
-    return client.readAllStandardOutput();
+    return test::RunToEnd(Environment(), program, arguments);
   }
   void Click(QPoint at) const {
     Run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
@@ -198,9 +178,8 @@ class TXsmSession {
   }
 
   const QString m_home;
-  QProcess m_server;
+  std::unique_ptr<test::TXServer> m_server;
   QProcess m_manager;
-  QString m_display;
 };
 #endif
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "tests/ui/UiTestSupport.h"
+#include "tests/ui/XServer.h"
 #include "ui/WindowPlacement.h"
 
 using namespace valedix;
@@ -100,61 +101,34 @@ int ShowOnThisScreen(int argc, char** argv) {
 
 // --- Screens to start on -------------------------------------------------------------------------
 
-// An X server of its own with a screen of the given size; it keeps the root window's properties
-// between clients, so a work area set on it stays for the program.
+// An X server of its own with a screen of the given size, and a window manager on it if wanted.
 class TXvfb {
  public:
-  explicit TXvfb(QSize size) {
-    m_server.setProgram(QStandardPaths::findExecutable("Xvfb"));
-    m_server.setArguments({"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-                           QString("%1x%2x24").arg(size.width()).arg(size.height())});
-    m_server.start();
-    QByteArray number;
-    while (!number.endsWith('\n') && m_server.waitForReadyRead(10000)) {
-      number += m_server.readAllStandardOutput();
-    }
-    m_display = ":" + QString::fromLatin1(number.trimmed());
-  }
+  explicit TXvfb(QSize size) : m_server(size) {}
   ~TXvfb() {
     if (m_windowManager.state() != QProcess::NotRunning) {
       m_windowManager.terminate();
       m_windowManager.waitForFinished(5000);
     }
-    m_server.terminate();
-    m_server.waitForFinished(5000);
   }
-  bool Started() const { return m_display.size() > 1; }
-  QString Display() const { return m_display; }
+  bool Started() const { return m_server.Started(); }
+  QString Display() const { return m_server.Display(); }
 
   // What a program started on the display has in its environment.
   QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", m_display);
+    env.insert("DISPLAY", Display());
     return env;
   }
 
   // Runs an X client (xprop, xwininfo, xdotool) on the display to its end; what it printed.
   QByteArray Run(const QString& program, const QStringList& arguments) const {
-    QProcess client;
-    client.setProcessEnvironment(Environment());
-    client.start(program, arguments);
-    if (!client.waitForFinished(10000)) client.kill();
-    return client.readAllStandardOutput();
+    return test::RunToEnd(Environment(), program, arguments, 10000);
   }
 
   // The shown window of this title, waited for; empty when none shows.
   QString ShownWindow(const QString& title, int waitMs = 20000) const {
-    QString id;
-    (void)QTest::qWaitFor(
-        [&] {
-          id = QString::fromLatin1(
-                   Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}))
-                   .section('\n', 0, 0)
-                   .trimmed();
-          return !id.isEmpty();
-        },
-        waitMs);
-    return id;
+    return test::ShownWindow(Environment(), "^" + title + "$", waitMs);
   }
 
   // Starts openbox on the display and waits until it has announced itself on the root window.
@@ -187,9 +161,8 @@ class TXvfb {
   }
 
  private:
-  QProcess m_server;
+  test::TXServer m_server;
   QProcess m_windowManager;
-  QString m_display;
 };
 
 // The values xprop prints for one property: "NAME(TYPE) = a, b, c" gives a, b and c.
