@@ -52,9 +52,12 @@ int RunValedix(int argc, char** argv, const TStartObserver& beforeShow) {
     return 2;
   }
 
-  TMainForm::DecodePicturesAhead();
+  // The language is chosen from the user's before the application is built, which it does not
+  // need, so that the banner in it is decoded beside the building; the window speaks the same.
+  const QString language = ProgramLanguageFor(QLocale::system().uiLanguages());
+  TMainForm::DecodePicturesAhead(language);
   QApplication app(argc, argv);
-  SetProgramLanguage();
+  SetProgramLanguage({language});
   // The main window owns everything else: its controls, the skin that draws its panels, and the
   // About box and save dialog once they are first needed.
   TMainForm mainForm;
