@@ -52,8 +52,9 @@ int RunValedix(int argc, char** argv, const TStartObserver& beforeShow) {
     return 2;
   }
 
-  // The language is chosen from the user's before the application is built, which it does not
-  // need, so that the banner in it is decoded beside the building; the window speaks the same.
+  // The language is chosen from the user's before the application is built (the choice needs no
+  // application), so that the banner in that language is decoded while it is built; the window
+  // then speaks the same language.
   const QString language = ProgramLanguageFor(QLocale::system().uiLanguages());
   TMainForm::DecodePicturesAhead(language);
   QApplication app(argc, argv);
