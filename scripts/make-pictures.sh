@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Draws the program's pictures and encodes them the way the program ships them, into ui/pictures/:
 #   BGImage.jpg      500 x 500, baseline    the window's background tile
-#   Banner.jpg       539 x 40, progressive  the upgrade banner, in the scans of banner.scans
+#   Banner.jpg       539 x 40, progressive  the upgrade banner, in the scans of banner.scans, and
+#                                           Banner_<language>.jpg, the same in each translation's
+#                                           language (Banner_de.jpg, Banner_pt_BR.jpg, ...)
 #   ProgramIcon.jpg  80 x 80, baseline      the About box's picture
 #   MAINICON.png     32 x 32 RGBA           the window icon, and MAINICON.ico, its Windows form
 # and, into packaging/linux/icons/<size>x<size>/valedix.png, the window icon at the other sizes of
 # the desktop's icon theme.
 # The JPEGs are JFIF, YCbCr, 8-bit, with no chroma subsampling. Every run gives the same bytes, so
 # a changed picture shows up in git only when its drawing changed.
-# Needs imagemagick, libjpeg-turbo-progs and fonts-liberation2 (all in scripts/install-deps.sh).
+# Needs imagemagick, libjpeg-turbo-progs, fonts-liberation2, and for the Chinese and Japanese
+# banners fonts-noto-cjk, fontconfig's fc-match and python3 (all in scripts/install-deps.sh, with
+# --tests for the CJK fonts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +23,7 @@ icons=packaging/linux/icons
 fonts=/usr/share/fonts/truetype/liberation2
 bold="$fonts/LiberationSans-Bold.ttf"
 regular="$fonts/LiberationSans-Regular.ttf"
-for tool in "$convert" cjpeg; do
+for tool in "$convert" cjpeg fc-match python3; do
   command -v "$tool" >/dev/null || { echo "make-pictures: $tool is missing" >&2; exit 1; }
 done
 [ -f "$bold" ] && [ -f "$regular" ] || { echo "make-pictures: Liberation Sans is missing" >&2; exit 1; }
@@ -114,23 +118,113 @@ awk 'BEGIN {
 encode "$work/BGImage.png" "$out/BGImage.jpg" 90 -baseline
 
 # --- Banner: the advanced edition, with the sign and a button-like call to get it. ---
-"$convert" -size 118x26 gradient:'#ffe25a'-'#f2a600' \
-  \( -size 118x26 xc:none -fill white -draw 'roundrectangle 0,0 117,25 5,5' \) \
-  -compose CopyOpacity -composite \
-  \( -size 118x26 xc:none -fill none -stroke '#a86f00' -strokewidth 1 \
-     -draw 'roundrectangle 0.5,0.5 117.5,25.5 5,5' \) -compose Over -composite \
-  -font "$bold" -pointsize 14 -fill '#1d1a12' -stroke none -gravity center \
-  -annotate +0+0 'Get it now  ›' "$work/button.png"
+# One for each language the program speaks: Banner.jpg in English, Banner_<language>.jpg in the
+# others, with the tagline and the button's words in that language and "Valedix Pro" in all.
 "$convert" "$work/sign.png" -resize 34x34 "$work/sign34.png"
-"$convert" -density 72 -size 539x40 gradient:'#2d3238'-'#121417' \
-  -fill none -stroke '#4a5058' -draw 'line 1,1 537,1' -stroke '#07080a' -draw 'rectangle 0,0 538,39' \
-  "$work/sign34.png" -geometry +8+2 -compose Over -composite \
-  -font "$bold" -pointsize 22 -fill white -stroke none -annotate +52+28 'Valedix' \
-  -fill '#ffc21a' -annotate +134+28 'Pro' \
-  -fill '#3b4048' -draw 'rectangle 186,9 186,31' \
-  -font "$regular" -pointsize 13 -fill '#c9ced6' -annotate +198+25 'Win back the visitors who leave' \
-  "$work/button.png" -geometry +412+7 -compose Over -composite \
-  "$work/Banner.png"
-encode "$work/Banner.png" "$out/Banner.jpg" 94 -scans "$out/banner.scans"
+
+# fit <font> <points> <room> <text>: the largest size from <points> down to 11 pt at which the
+# text, drawn in the font, is at most <room> pixels wide; fails if it is wider even at 11 pt.
+fit() {
+  local font="$1" points="$2" room="$3" text="$4" width
+  for ((; points >= 11; points--)); do
+    width="$("$convert" -density 72 -font "$font" -pointsize "$points" label:"$text" -format %w info:)"
+    if [ "$width" -le "$room" ]; then
+      echo "$points"
+      return
+    fi
+  done
+  echo "make-pictures: \"$text\" is wider than $room pixels even at 11 pt" >&2
+  return 1
+}
+
+# banner <picture.jpg> <tagline font> <button font> <tagline> <button's words>
+# The tagline stands between x = 198 and the button at 412, with 8 pixels to spare; the button's
+# words in its 118 x 26 with 6 pixels on either side. Each at its size unless too wide for it.
+banner() {
+  local picture="$1" taglineFont="$2" buttonFont="$3" tagline="$4" words="$5" taglineSize buttonSize
+  taglineSize="$(fit "$taglineFont" 13 206 "$tagline")"
+  buttonSize="$(fit "$buttonFont" 14 106 "$words  ›")"
+  "$convert" -size 118x26 gradient:'#ffe25a'-'#f2a600' \
+    \( -size 118x26 xc:none -fill white -draw 'roundrectangle 0,0 117,25 5,5' \) \
+    -compose CopyOpacity -composite \
+    \( -size 118x26 xc:none -fill none -stroke '#a86f00' -strokewidth 1 \
+       -draw 'roundrectangle 0.5,0.5 117.5,25.5 5,5' \) -compose Over -composite \
+    -font "$buttonFont" -pointsize "$buttonSize" -fill '#1d1a12' -stroke none -gravity center \
+    -annotate +0+0 "$words  ›" "$work/button.png"
+  "$convert" -density 72 -size 539x40 gradient:'#2d3238'-'#121417' \
+    -fill none -stroke '#4a5058' -draw 'line 1,1 537,1' -stroke '#07080a' -draw 'rectangle 0,0 538,39' \
+    "$work/sign34.png" -geometry +8+2 -compose Over -composite \
+    -font "$bold" -pointsize 22 -fill white -stroke none -annotate +52+28 'Valedix' \
+    -fill '#ffc21a' -annotate +134+28 'Pro' \
+    -fill '#3b4048' -draw 'rectangle 186,9 186,31' \
+    -font "$taglineFont" -pointsize "$taglineSize" -fill '#c9ced6' -annotate +198+25 "$tagline" \
+    "$work/button.png" -geometry +412+7 -compose Over -composite \
+    "$work/banner.png"
+  encode "$work/banner.png" "$out/$picture" 94 -scans "$out/banner.scans"
+}
+
+# cjk_font <family> <style>: a file of Noto Sans CJK's face for one language, as fontconfig finds
+# it. The faces of all its languages share one collection file, and ImageMagick reads only a
+# collection's first face (Japanese), so any other is copied into a font file of its own first.
+cjk_font() {
+  local family="$1" style="$2" found file index
+  found="$(fc-match -f '%{family}|%{style}|%{file}|%{index}' "$family:style=$style")"
+  IFS='|' read -r _ _ file index <<<"$found"
+  if [ "${found%%|*}" != "$family" ] || [ ! -f "$file" ]; then
+    echo "make-pictures: the font $family $style is missing (fonts-noto-cjk)" >&2
+    return 1
+  fi
+  if [ "$index" = 0 ]; then
+    echo "$file"
+    return
+  fi
+  local face="$work/$family $style.otf"
+  python3 - "$file" "$index" "$face" <<'PYTHON'
+# The face <index> of a TrueType/OpenType collection as a font file of its own: its table
+# directory with the offsets of the tables copied after it.
+import struct, sys
+collection, index, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+data = open(collection, "rb").read()
+if data[:4] != b"ttcf":
+    sys.exit(f"make-pictures: {collection} is not a font collection")
+count, = struct.unpack(">I", data[8:12])
+if index >= count:
+    sys.exit(f"make-pictures: {collection} has no face {index}")
+start, = struct.unpack(">I", data[12 + 4 * index:16 + 4 * index])
+version, tables = struct.unpack(">4sH", data[start:start + 6])
+records = [struct.unpack(">4sIII", data[start + 12 + 16 * k:start + 28 + 16 * k])
+           for k in range(tables)]
+header = bytearray(data[start:start + 12])
+body = bytearray()
+at = 12 + 16 * tables
+for tag, checksum, offset, length in records:
+    header += struct.pack(">4sIII", tag, checksum, at + len(body), length)
+    body += data[offset:offset + length]
+    body += bytes(-len(body) % 4)
+open(out, "wb").write(bytes(header + body))
+PYTHON
+  echo "$face"
+}
+
+banner Banner.jpg "$regular" "$bold" \
+  'Win back the visitors who leave' 'Get it now'
+banner Banner_de.jpg "$regular" "$bold" \
+  'Abspringende Besucher zurückholen' 'Jetzt holen'
+banner Banner_fr.jpg "$regular" "$bold" \
+  'Reconquérez les visiteurs qui partent' 'Obtenez-le'
+banner Banner_es.jpg "$regular" "$bold" \
+  'Recupera a los visitantes que se van' 'Consíguelo ya'
+banner Banner_pt_BR.jpg "$regular" "$bold" \
+  'Recupere os visitantes que saem' 'Garanta já'
+banner Banner_it.jpg "$regular" "$bold" \
+  'Riconquista i visitatori che escono' 'Ottienilo ora'
+banner Banner_ru.jpg "$regular" "$bold" \
+  'Верните уходящих посетителей' 'Получить'
+chinese="$(cjk_font 'Noto Sans CJK SC' Regular)"
+chineseBold="$(cjk_font 'Noto Sans CJK SC' Bold)"
+banner Banner_zh_CN.jpg "$chinese" "$chineseBold" '挽回即将离开的访客' '立即获取'
+japanese="$(cjk_font 'Noto Sans CJK JP' Regular)"
+japaneseBold="$(cjk_font 'Noto Sans CJK JP' Bold)"
+banner Banner_ja.jpg "$japanese" "$japaneseBold" '離脱する訪問者を呼び戻す' '今すぐ入手'
 
 ls -l "$out" "$icons"/*

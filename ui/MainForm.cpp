@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -100,7 +101,8 @@ QString MadePartName(TMadePart part) {
 // A page file's text as a multi-line box gives it back: each CR LF, lone CR or lone LF one '\n'.
 QString AsHeld(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
 
-// The pictures the window shows from its first paint: the banner and the background tile.
+// The pictures the window shows from its first paint: the banner (in the language the window
+// speaks, BannerPicture) and the background tile.
 const QString kBannerPicture = QStringLiteral(":/pictures/Banner.jpg");
 const QString kTilePicture = QStringLiteral(":/pictures/BGImage.jpg");
 
@@ -214,7 +216,7 @@ TMainForm::TMainForm(QWidget* parent)
   QApplication::setFont(systemFont);
   RunGuarded(this, [this] {
     setWindowIcon(ProgramIcon());
-    ui->Banner->SetPicture(TJpegPicture::FromResource(kBannerPicture));
+    ui->Banner->SetPicture(TJpegPicture::FromResource(BannerPicture(ProgramLanguage())));
     ui->BGImage->SetPicture(TJpegPicture::FromResource(kTilePicture));
   });
 
@@ -245,9 +247,15 @@ TMainForm::TMainForm(QWidget* parent)
   PlaceWindow(*this, QPoint(296, 262));
 }
 
-void TMainForm::DecodePicturesAhead() {
-  TJpegPicture::DecodeAhead(kBannerPicture);
+void TMainForm::DecodePicturesAhead(const QString& language) {
+  TJpegPicture::DecodeAhead(BannerPicture(language));
   TJpegPicture::DecodeAhead(kTilePicture);
+}
+
+QString TMainForm::BannerPicture(const QString& language) {
+  if (language == u"en") return kBannerPicture;
+  const QString own = QStringLiteral(":/pictures/Banner_%1.jpg").arg(language);
+  return QFile::exists(own) ? own : kBannerPicture;
 }
 
 TMainForm::~TMainForm() = default;

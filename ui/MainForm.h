@@ -43,9 +43,14 @@ class TMainForm : public QWidget {
   ~TMainForm() override;
 
   // Starts decoding the pictures that the window shows from its first paint, each on a thread of
-  // its own, for the window to take over. Called before the application is built, which takes
-  // longer than the decoding.
-  static void DecodePicturesAhead();
+  // its own, for the window to take over: the banner in `language` (as ProgramLanguage names it,
+  // the language the window will speak) and the background tile. Called before the application
+  // is built, which takes longer than the decoding.
+  static void DecodePicturesAhead(const QString& language);
+
+  // The resource path of the banner in a language: ":/pictures/Banner_de.jpg" in German, and the
+  // English one, ":/pictures/Banner.jpg", in English and in a language it has no banner for.
+  static QString BannerPicture(const QString& language);
 
   const TWizard& Wizard() const { return m_wizard; }
   int CurrentStep() const { return m_wizard.CurrentStep(); }

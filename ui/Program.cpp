@@ -52,9 +52,13 @@ int RunValedix(int argc, char** argv, const TStartObserver& beforeShow) {
     return 2;
   }
 
-  TMainForm::DecodePicturesAhead();
+  // The language is chosen from the user's before the application is built (the choice needs no
+  // application), so that the banner in that language is decoded while it is built; the window
+  // then speaks the same language.
+  const QString language = ProgramLanguageFor(QLocale::system().uiLanguages());
+  TMainForm::DecodePicturesAhead(language);
   QApplication app(argc, argv);
-  SetProgramLanguage();
+  SetProgramLanguage({language});
   // The main window owns everything else: its controls, the skin that draws its panels, and the
   // About box and save dialog once they are first needed.
   TMainForm mainForm;

@@ -23,6 +23,29 @@ bool LoadQtTranslation(QTranslator& translator, const QString& language) {
          translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+struct TOwnTranslation {
+  std::unique_ptr<QTranslator> translator;  // null for English
+  QString language = QStringLiteral("en");
+};
+
+// The program's translation for the first of the languages it has one for; none when English,
+// the C locale, or none of them comes first. Needs no application object.
+TOwnTranslation FindOwnTranslation(const QStringList& languages) {
+  for (QString language : languages) {
+    language.replace(u'-', u'_');
+    if (language == u"C" || language.startsWith(u"en")) break;
+    auto own = std::make_unique<QTranslator>();
+    // "de_DE" finds valedix_de, and "pt_BR" valedix_pt_BR; "pt_PT" finds nothing, but the "pt"
+    // that follows it is Brazil's, as "zh" is China's.
+    if (own->load(QLocale(language), QStringLiteral("valedix"), QStringLiteral("_"),
+                  QStringLiteral(":/translations"))) {
+      QString name = QFileInfo(own->filePath()).completeBaseName().mid(int(sizeof "valedix_") - 1);
+      return {std::move(own), std::move(name)};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 QString SetProgramLanguage(const QStringList& languages) {
@@ -32,18 +55,8 @@ QString SetProgramLanguage(const QStringList& languages) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
   }
-  QString spoken = QStringLiteral("en");
-  for (QString language : languages) {
-    language.replace(u'-', u'_');
-    if (language == u"C" || language.startsWith(u"en")) break;
-    auto own = std::make_unique<QTranslator>();
-    // "de_DE" finds valedix_de, and "pt_BR" valedix_pt_BR; "pt_PT" finds nothing, but the "pt"
-    // that follows it is Brazil's, as "zh" is China's.
-    if (!own->load(QLocale(language), QStringLiteral("valedix"), QStringLiteral("_"),
-                   QStringLiteral(":/translations"))) {
-      continue;
-    }
-    spoken = QFileInfo(own->filePath()).completeBaseName().mid(int(sizeof "valedix_") - 1);
+  auto [own, spoken] = FindOwnTranslation(languages);
+  if (own) {
     auto qt = std::make_unique<QTranslator>();
     if (LoadQtTranslation(*qt, spoken) || LoadQtTranslation(*qt, spoken.section(u'_', 0, 0))) {
       QCoreApplication::installTranslator(qt.get());
@@ -51,15 +64,20 @@ QString SetProgramLanguage(const QStringList& languages) {
     }
     QCoreApplication::installTranslator(own.get());
     own.release()->setParent(app);
-    break;
   }
   app->setProperty(kLanguageProperty, spoken);
   return spoken;
 }
 
-QLocale ProgramLocale() {
-  const QVariant language = QCoreApplication::instance()->property(kLanguageProperty);
-  return language.isValid() ? QLocale(language.toString()) : QLocale(QLocale::English);
+QString ProgramLanguageFor(const QStringList& languages) {
+  return FindOwnTranslation(languages).language;
 }
+
+QString ProgramLanguage() {
+  const QVariant language = QCoreApplication::instance()->property(kLanguageProperty);
+  return language.isValid() ? language.toString() : QStringLiteral("en");
+}
+
+QLocale ProgramLocale() { return QLocale(ProgramLanguage()); }
 
 }  // namespace valedix

@@ -14,6 +14,15 @@ namespace valedix {
 // for English. Called once the application object exists and before the windows are made.
 QString SetProgramLanguage(const QStringList& languages = QLocale().uiLanguages());
 
+// The language that SetProgramLanguage would choose from the same list, and nothing else done:
+// it needs no application object, so that what the window shows in that language can be
+// prepared before the application is built. Handed on as SetProgramLanguage({language}), it
+// makes the program speak that language.
+QString ProgramLanguageFor(const QStringList& languages);
+
+// The language the program speaks, as SetProgramLanguage named it: "de", "pt_BR", or "en".
+QString ProgramLanguage();
+
 // The language the program speaks, as a locale: lists in its sentences are joined in it.
 QLocale ProgramLocale();
 

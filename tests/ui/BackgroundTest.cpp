@@ -1,9 +1,14 @@
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 #include "tests/ui/UiTestSupport.h"
+#include "ui/PictureBytes.h"
+#include "ui/ProgramLanguage.h"
 #include "ui/StepPanel.h"
 
 using namespace valedix;
@@ -133,19 +138,51 @@ class BackgroundTest : public test::MainWindowTestBase {
     QCOMPARE(TJpegPicture::TotalDecodeCount(), total);
   }
 
-  // The program starts decoding the window's pictures before it builds the application; the
-  // window takes them over, with the same pixels, and decodes nothing more for its first paint.
+  // The program chooses its language and starts decoding the window's pictures, the banner in
+  // that language among them, before it builds the application; a window in that language takes
+  // them over, with the same pixels, and decodes nothing more for its first paint. Every
+  // language the program has a translation for has a banner of its own.
+  void WindowTakesOverThePicturesDecodedAhead_data() {
+    QTest::addColumn<QStringList>("userLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringList{"en-US", "en"} << "en";
+    const QStringList translations =
+        QDir(":/translations").entryList({"valedix_*.qm"}, QDir::Files, QDir::Name);
+    QVERIFY(!translations.isEmpty());
+    for (const QString& file : translations) {
+      const QString language = file.mid(int(sizeof "valedix_") - 1).chopped(3);
+      // As the user's locale names it: "pt-BR", then the language alone.
+      QTest::newRow(qPrintable(language))
+          << QStringList{QString(language).replace(u'_', u'-'), language.section(u'_', 0, 0)}
+          << language;
+    }
+  }
   void WindowTakesOverThePicturesDecodedAhead() {
+    QFETCH(QStringList, userLanguages);
+    QFETCH(QString, language);
+    const QString banner = language == u"en" ? QString(":/pictures/Banner.jpg")
+                                             : ":/pictures/Banner_" + language + ".jpg";
+    QVERIFY2(QFile::exists(banner), qPrintable(banner + " is not built in"));
+    const auto backToEnglish = qScopeGuard([] { SetProgramLanguage({"en"}); });
+
     const int total = TJpegPicture::TotalDecodeCount();
-    TMainForm::DecodePicturesAhead();
+    const QString chosen = ProgramLanguageFor(userLanguages);
+    QCOMPARE(chosen, language);
+    TMainForm::DecodePicturesAhead(chosen);
+    QCOMPARE(SetProgramLanguage({chosen}), language);
     TMainForm form;
     form.grab();
     QCOMPARE(TJpegPicture::TotalDecodeCount(), total + 2);
     const MainFormControls controls(form);
     QCOMPARE(controls.BGImage->Picture()->DecodeCount(), 1);
     QCOMPARE(controls.Banner->Picture()->DecodeCount(), 1);
+
+    // The banner shown is the one of the language, drawn as it is; the tile the same in all.
+    const QImage& shown = controls.Banner->Picture()->Bitmap();
+    QVERIFY(shown == TJpegPicture(BuiltInPictureBytes(banner)).Bitmap());
+    QVERIFY((language == u"en") == (shown == ui->Banner->Picture()->Bitmap()));
+    QVERIFY(controls.Banner->grab().toImage().convertToFormat(QImage::Format_RGB32) == shown);
     QVERIFY(controls.BGImage->Picture()->Bitmap() == TileBitmap());
-    QVERIFY(controls.Banner->Picture()->Bitmap() == ui->Banner->Picture()->Bitmap());
   }
 };
 

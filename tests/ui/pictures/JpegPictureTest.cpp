@@ -15,6 +15,7 @@
 
 using valedix::TJpegPicture;
 using valedix::test::BuiltInPicture;
+using valedix::test::CommittedBanners;
 using valedix::test::CommittedPicture;
 using valedix::test::ReadAll;
 
@@ -56,6 +57,9 @@ void AddPictureRows() {
   QTest::addColumn<QSize>("size");
   QTest::newRow("BGImage") << "BGImage.jpg" << QSize(500, 500);
   QTest::newRow("Banner") << "Banner.jpg" << QSize(539, 40);
+  for (const QString& banner : CommittedBanners()) {
+    QTest::newRow(qPrintable(banner.chopped(4))) << banner << QSize(539, 40);
+  }
   QTest::newRow("ProgramIcon") << "ProgramIcon.jpg" << QSize(80, 80);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/IconPicture.h"
 
 using valedix::test::BuiltInPicture;
+using valedix::test::CommittedBanners;
 using valedix::test::CommittedPicture;
 using valedix::test::ReadAll;
 
@@ -62,8 +63,11 @@ class PictureFilesTest : public QObject {
   void builtInResourcesAreThereFromTheStart() {
     // Runs first, before anything else of the program: the resource of a static library must
     // have registered itself.
-    for (const char* name : {"BGImage.jpg", "Banner.jpg", "ProgramIcon.jpg", "MAINICON.ico"}) {
-      QVERIFY2(QFile::exists(BuiltInPicture(name)), name);
+    const QStringList banners = CommittedBanners();
+    QVERIFY(!banners.isEmpty());
+    for (const QString& name :
+         QStringList{"BGImage.jpg", "Banner.jpg", "ProgramIcon.jpg", "MAINICON.ico"} + banners) {
+      QVERIFY2(QFile::exists(BuiltInPicture(name)), qPrintable(name));
     }
   }
 
@@ -75,6 +79,9 @@ class PictureFilesTest : public QObject {
     QTest::addColumn<int>("scans");
     QTest::newRow("BGImage") << "BGImage.jpg" << 0xC0 << 500 << 500 << 1;
     QTest::newRow("Banner") << "Banner.jpg" << 0xC2 << 539 << 40 << 14;
+    for (const QString& banner : CommittedBanners()) {
+      QTest::newRow(qPrintable(banner.chopped(4))) << banner << 0xC2 << 539 << 40 << 14;
+    }
     QTest::newRow("ProgramIcon") << "ProgramIcon.jpg" << 0xC0 << 80 << 80 << 1;
   }
   void jpegIsAsShipped() {
