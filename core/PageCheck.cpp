@@ -337,10 +337,12 @@ class TChecker {
         std::string_view("aeiou").find(holder->tag.front()) != std::string_view::npos ? "an" : "a";
     // A start tag that runs on over the place, its ">" or a quote missing.
     if (holder->startTagEnd && *holder->startTagEnd > at) {
-      return Sentence(source, "leaves " + article + " <" + holder->tag + "> tag unfinished", true,
-                      what);
+      return Sentence(source,
+                      "leaves " + article + " <" + std::string(holder->tag) + "> tag unfinished",
+                      true, what);
     }
-    return Sentence(source, "leaves " + article + " <" + holder->tag + "> element open", true,
+    return Sentence(source,
+                    "leaves " + article + " <" + std::string(holder->tag) + "> element open", true,
                     what);
   }
 

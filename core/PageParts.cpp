@@ -26,7 +26,9 @@ TByteRange BodyRange(const THtmlTree& tree, size_t pageSize) {
   const bool headEndWritten = head && head->endTagBegin;
   const THtmlNode* body = FirstHtmlElement(tree, "body");
   // A frameset page has no body at all: what follows its head stands in for one.
-  if (!body) return {headEndWritten ? std::min(head->sourceEnd, pageSize) : pageSize, pageSize};
+  if (!body) {
+    return {headEndWritten ? std::min<size_t>(head->sourceEnd, pageSize) : pageSize, pageSize};
+  }
 
   TByteRange range{0, pageSize};
   if (body->endTagBegin) {
@@ -59,7 +61,7 @@ bool IsCharsetLabel(const THtmlNode& meta) {
   if (meta.Attribute("charset") != nullptr) return true;
   const THtmlAttribute* httpEquiv = meta.Attribute("http-equiv");
   if (httpEquiv == nullptr || httpEquiv->value.size() != 12) return false;
-  std::string lower = httpEquiv->value;
+  std::string lower(httpEquiv->value);
   for (char& c : lower) c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
   return lower == "content-type";
 }
@@ -74,7 +76,7 @@ std::vector<TByteRange> WrittenByTheProgram(const THtmlTree& tree, size_t end) {
     const bool isTitle = node.tag == "title" && !title;
     if (isTitle || (node.tag == "meta" && IsCharsetLabel(node))) {
       title = title || isTitle;
-      written.push_back({*node.begin, std::min(node.sourceEnd, end)});
+      written.push_back({*node.begin, std::min<size_t>(node.sourceEnd, end)});
     }
   }
   return written;
