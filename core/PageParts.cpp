@@ -137,6 +137,12 @@ TPageParts PartsByTags(std::string_view page, const std::string& reason) {
   return parts;
 }
 
+// A NUL before the first tag ends is no page: an image's header, UTF-16 without its mark. One
+// after it is text that browsers leave out, and the page is still a page.
+bool CouldBeAPage(std::string_view utf8Page) {
+  return utf8Page.substr(0, utf8Page.find('>')).find('\0') == std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page) {
@@ -144,11 +150,7 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page) {
 }
 
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseLimits& limits) {
-  // A NUL before the first tag ends is no page: an image's header, UTF-16 without its mark. One
-  // after it is text that browsers leave out, and the page is still a page.
-  if (utf8Page.substr(0, utf8Page.find('>')).find('\0') != std::string_view::npos) {
-    return std::nullopt;
-  }
+  if (!CouldBeAPage(utf8Page)) return std::nullopt;
   THtmlTree tree;
   try {
     tree = ParseHtml(utf8Page, limits);
@@ -156,6 +158,11 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseL
     if (utf8Page.find('<') == std::string_view::npos) return std::nullopt;
     return PartsByTags(utf8Page, tooComplex.what());
   }
+  return FindPageParts(utf8Page, tree);
+}
+
+std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const THtmlTree& tree) {
+  if (!CouldBeAPage(utf8Page)) return std::nullopt;
   const bool hasHtmlTag = std::any_of(tree.nodes.begin(), tree.nodes.end(), [](const THtmlNode& n) {
     return n.kind == Kind::Element && n.begin && n.knownTag;
   });
