@@ -142,27 +142,40 @@ QString DecodePage(QByteArrayView bytes) {
 }
 
 TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel) {
-  QByteArray utf8;
+  // The page as UTF-8, as DecodePage reads it, held once where it can be (the page may be 256
+  // MiB): a file in well-formed UTF-8 is its own text, one in Windows-1252 is converted to UTF-8
+  // straight from its bytes, and only the others go through Qt's converters, each form of the
+  // text let go as soon as the next is made.
+  QByteArray bytes;
+  std::string converted;
+  std::string_view page;
   {
     QFile file(path);
     OpenRegularFile(file, path);
-    QByteArray bytes = ReadAll(file, path, cancel);
+    bytes = ReadAll(file, path, cancel);
     if (bytes.isEmpty()) throw Error("The file " + Quoted(path) + " is empty");
-    if (SniffPageEncoding(std::string_view(bytes.data(), size_t(bytes.size()))).encoding ==
-        "replacement") {
-      return Replaced(bytes);
+    const std::string_view read(bytes.data(), size_t(bytes.size()));
+    const TPageEncoding sniffed = SniffPageEncoding(read);
+    if (sniffed.encoding == "replacement") return Replaced(bytes);
+    const std::string_view content = read.substr(sniffed.byteOrderMark);
+    if (sniffed.encoding == "UTF-8" && IsUtf8(content)) {
+      page = content;
+    } else if (sniffed.encoding == "windows-1252") {
+      converted = Windows1252ToUtf8(content);
+      bytes = QByteArray();
+      page = converted;
+    } else {
+      QString text;
+      try {
+        text = DecodePage(bytes);
+      } catch (const Error& error) {
+        throw Error("Cannot read file " + Quoted(path) + ". " + error.what());
+      }
+      bytes = QByteArray();  // before the UTF-8 is made, not after
+      bytes = text.toUtf8();
+      page = std::string_view(bytes.data(), size_t(bytes.size()));
     }
-    // Each form of the text is let go as soon as the next is made: the page may be 256 MiB.
-    QString text;
-    try {
-      text = DecodePage(bytes);
-    } catch (const Error& error) {
-      throw Error("Cannot read file " + Quoted(path) + ". " + error.what());
-    }
-    bytes = QByteArray();
-    utf8 = text.toUtf8();
   }
-  const std::string_view page(utf8.data(), size_t(utf8.size()));
   TParseLimits limits;
   limits.cancel = cancel;
   TPageFile pageFile;
