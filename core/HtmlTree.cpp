@@ -2,6 +2,16 @@
 
 #include <gumbo.h>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <cassert>
 #include <csetjmp>
@@ -83,12 +93,12 @@ class TArena {
   ~TArena() {
     for (Block* block = m_head.next; block != &m_head;) {
       Block* next = block->next;
-      std::free(block);
+      Release(block);
       block = next;
     }
     while (m_chunks != nullptr) {
       Chunk* next = m_chunks->next;
-      std::free(m_chunks);
+      ToSystem(m_chunks, kChunkBytes);
       m_chunks = next;
     }
   }
@@ -111,9 +121,13 @@ class TArena {
   // Most of what gumbo takes is small (nodes, short strings, short lists), a million blocks for a
   // few megabytes of page: those are cut from chunks, each after a word that holds its size in
   // words, and kept for blocks of the same size when let go. The word is zero for a large block,
-  // which has a block of its own from malloc, on the list of large ones.
+  // which has a block of its own (from malloc, or pages from the system), on the list of large
+  // ones.
   static constexpr size_t kMostSmallWords = 32;
   static constexpr size_t kChunkBytes = size_t(1) << 20;
+  // A large block of this much or more has pages of its own from the system.
+  static constexpr size_t kLeastSystemBytes = size_t(64) << 10;
+  static constexpr size_t kPageBytes = 4096;
   static constexpr std::uint64_t kFree = std::uint64_t(1) << 63;
 
   struct Chunk {
@@ -136,7 +150,9 @@ class TArena {
     const size_t words = std::max<size_t>((size + 7) / 8, 1);
     if (words <= kMostSmallWords) return TakeSmall(words);
     if (Cost(size) > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
-    auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
+    auto* block =
+        static_cast<Block*>(Cost(size) >= kLeastSystemBytes ? FromSystem(Cost(size))
+                                                            : std::malloc(sizeof(Block) + size));
     if (block == nullptr) Stop(TStop::OutOfMemory);
     block->size = size;
     block->small = 0;
@@ -157,7 +173,7 @@ class TArena {
     const size_t bytes = 8 * (words + 1);
     if (m_chunkLeft < bytes) {
       if (kChunkBytes > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
-      auto* chunk = static_cast<Chunk*>(std::malloc(kChunkBytes));
+      auto* chunk = static_cast<Chunk*>(FromSystem(kChunkBytes));
       if (chunk == nullptr) Stop(TStop::OutOfMemory);
       chunk->next = m_chunks;
       m_chunks = chunk;
@@ -186,11 +202,46 @@ class TArena {
     block->previous->next = block->next;
     block->next->previous = block->previous;
     m_live -= Cost(block->size);
-    std::free(block);
+    Release(block);
   }
 
-  // What a large block takes of the memory, its header and malloc's own included.
-  static size_t Cost(size_t size) { return size + sizeof(Block) + 16; }
+  // What a large block takes of the memory: its header and malloc's own included, or the whole
+  // pages the system gives it.
+  static size_t Cost(size_t size) {
+    const size_t bytes = size + sizeof(Block);
+    return bytes + 16 < kLeastSystemBytes ? bytes + 16
+                                          : (bytes + kPageBytes - 1) & ~(kPageBytes - 1);
+  }
+
+  static void Release(Block* block) {
+    const size_t cost = Cost(block->size);
+    if (cost >= kLeastSystemBytes) {
+      ToSystem(block, cost);
+    } else {
+      std::free(block);
+    }
+  }
+
+  // The chunks and the largest blocks (gumbo's lists that grow all through the parse: the open
+  // elements, a long text, the children of a wide element) come from the system and go back to
+  // it as soon as they are let go, where malloc might keep them for the process's next blocks:
+  // what the limits count is what the process holds, and once the parse ends the page's next
+  // steps (its boxes' texts, its check) do not stand on top of what it took.
+  static void* FromSystem(size_t bytes) {
+#ifdef _WIN32
+    return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+#else
+    void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return at == MAP_FAILED ? nullptr : at;
+#endif
+  }
+  static void ToSystem(void* at, [[maybe_unused]] size_t bytes) {
+#ifdef _WIN32
+    VirtualFree(at, 0, MEM_RELEASE);
+#else
+    munmap(at, bytes);
+#endif
+  }
 
   [[noreturn]] void Stop(TStop stop) { std::longjmp(*escape, int(stop)); }
 
