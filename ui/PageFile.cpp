@@ -93,7 +93,9 @@ void OpenRegularFile(QFile& file, const QString& path) {
   throw Error("The file " + Quoted(path) + " is larger than 256 MiB, too large for a page");
 }
 
-// The whole file, read in pieces so that a cancel is seen between them.
+// The whole file, read in pieces so that a cancel is seen between them, into an array of the size
+// the file reports: one made larger than the file and squeezed again leaves the allocator a copy's
+// worth of memory that it may keep, beside the page for as long as it is read.
 QByteArray ReadAll(QFile& file, const QString& path, const std::atomic<bool>* cancel) {
   // Files under /proc report no size; what is read is counted too.
   if (file.size() > kMostPageFileBytes) TooLarge(path);
@@ -102,14 +104,22 @@ QByteArray ReadAll(QFile& file, const QString& path, const std::atomic<bool>* ca
   constexpr qint64 kPiece = qint64(4) << 20;
   while (true) {
     if (cancel != nullptr && cancel->load()) throw TCancelled();
-    const qint64 want = std::min(kPiece, kMostPageFileBytes + 1 - qint64(bytes.size()));
     const qsizetype had = bytes.size();
-    bytes.resize(had + qsizetype(want));
-    const qint64 got = file.read(bytes.data() + had, want);
+    qint64 got = 0;
+    if (bytes.capacity() > had) {
+      const qint64 want = std::min(kPiece, qint64(bytes.capacity() - had));
+      bytes.resize(had + qsizetype(want));
+      got = file.read(bytes.data() + had, want);
+      bytes.resize(had + qsizetype(std::max<qint64>(got, 0)));
+    } else {
+      // Past the size the file reported: the array grows for what is there, and only then.
+      const QByteArray more = file.read(std::min(kPiece, kMostPageFileBytes + 1 - qint64(had)));
+      got = more.size();
+      bytes.append(more);
+    }
     if (got < 0 || file.error() != QFileDevice::NoError) {
       throw Error("Cannot read file " + Quoted(path) + ". " + file.errorString().toStdString());
     }
-    bytes.resize(had + qsizetype(got));
     if (bytes.size() > kMostPageFileBytes) TooLarge(path);
     if (got == 0) break;
   }
