@@ -43,8 +43,8 @@ class TSourceOffset {
 };
 
 // The names, texts, attributes and children of the nodes below are views into the tree that
-// holds them, valid as long as it is: a node is 88 bytes, where one of its own strings and
-// vectors took 192, and a sales page has a node every 22 bytes or so.
+// holds them, valid as long as it is: a node is 88 bytes (with strings and vectors of its own it
+// would be 192), and a sales page has a node every 22 bytes or so.
 struct THtmlAttribute {
   std::string_view name;   // in lower case
   std::string_view value;  // character references decoded
@@ -112,12 +112,19 @@ struct THtmlTree {
 };
 
 // What a parse may take, so that no page, however it is made, holds the program for long or takes
-// its memory: pages a browser shows in reasonable time are far inside these.
+// its memory: pages a browser shows in reasonable time are well inside these. A sales page parses
+// in a fifth of the time and three quarters of the memory, as bench/HostilePageBench measures.
 struct TParseLimits {
   // Elements nested deeper than this make the page too complex. Chromium stops nesting at 512 and
   // puts deeper elements beside the 512th, so such a page does not show as written anyway.
   size_t mostDepth = 512;
-  // The memory the parser and the tree may take, for each byte of the page and at the least.
+  // The memory the parser and the tree may take together, for each byte of the page and at the
+  // least: gumbo's blocks as the system hands them out (its chunks and its largest blocks whole
+  // pages, given back as soon as they are let go), a copy of the page that gumbo is given, and
+  // the tree, counted before it is made; the page itself is the caller's. A sales page (a node
+  // every 22 bytes) takes 15 bytes per byte as counted, 9 of them gumbo's and 5 the tree's, and
+  // the process no more; reading one from its file takes 16 in all, its text included. A page past
+  // the limit stops within it.
   size_t bytesPerByte = 20;
   size_t leastBytes = size_t(4) << 20;
   // The time the parse may take, for each MiB of the page and at the least.
@@ -149,7 +156,8 @@ class TCancelled : public std::exception {
 // Parses a whole page. The bytes are read as UTF-8; bytes that are not (a Windows-1252 page's
 // accents) read as U+FFFD without moving any offset, and none of them can change the structure.
 // Without limits a parse takes what the page needs; with them it throws TTooComplex or
-// TCancelled instead. Either way no page can crash it, however deep it nests.
+// TCancelled instead. Either way no page can crash it, however deep it nests. A page of 4 GiB or
+// more, past the tree's 32-bit offsets, is too complex under any limits.
 THtmlTree ParseHtml(std::string_view html);
 THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits);
 
