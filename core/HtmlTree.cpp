@@ -2,14 +2,28 @@
 
 #include <gumbo.h>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
+#include <cassert>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace valedix {
 
@@ -79,12 +93,12 @@ class TArena {
   ~TArena() {
     for (Block* block = m_head.next; block != &m_head;) {
       Block* next = block->next;
-      std::free(block);
+      Release(block);
       block = next;
     }
     while (m_chunks != nullptr) {
       Chunk* next = m_chunks->next;
-      std::free(m_chunks);
+      ToSystem(m_chunks, kChunkBytes);
       m_chunks = next;
     }
   }
@@ -107,9 +121,13 @@ class TArena {
   // Most of what gumbo takes is small (nodes, short strings, short lists), a million blocks for a
   // few megabytes of page: those are cut from chunks, each after a word that holds its size in
   // words, and kept for blocks of the same size when let go. The word is zero for a large block,
-  // which has a block of its own from malloc, on the list of large ones.
+  // which has a block of its own (from malloc, or pages from the system), on the list of large
+  // ones.
   static constexpr size_t kMostSmallWords = 32;
   static constexpr size_t kChunkBytes = size_t(1) << 20;
+  // A large block of this much or more has pages of its own from the system.
+  static constexpr size_t kLeastSystemBytes = size_t(64) << 10;
+  static constexpr size_t kPageBytes = 4096;
   static constexpr std::uint64_t kFree = std::uint64_t(1) << 63;
 
   struct Chunk {
@@ -132,7 +150,9 @@ class TArena {
     const size_t words = std::max<size_t>((size + 7) / 8, 1);
     if (words <= kMostSmallWords) return TakeSmall(words);
     if (Cost(size) > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
-    auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
+    auto* block =
+        static_cast<Block*>(Cost(size) >= kLeastSystemBytes ? FromSystem(Cost(size))
+                                                            : std::malloc(sizeof(Block) + size));
     if (block == nullptr) Stop(TStop::OutOfMemory);
     block->size = size;
     block->small = 0;
@@ -153,7 +173,7 @@ class TArena {
     const size_t bytes = 8 * (words + 1);
     if (m_chunkLeft < bytes) {
       if (kChunkBytes > m_mostBytes - std::min(m_live, m_mostBytes)) Stop(TStop::Memory);
-      auto* chunk = static_cast<Chunk*>(std::malloc(kChunkBytes));
+      auto* chunk = static_cast<Chunk*>(FromSystem(kChunkBytes));
       if (chunk == nullptr) Stop(TStop::OutOfMemory);
       chunk->next = m_chunks;
       m_chunks = chunk;
@@ -182,11 +202,46 @@ class TArena {
     block->previous->next = block->next;
     block->next->previous = block->previous;
     m_live -= Cost(block->size);
-    std::free(block);
+    Release(block);
   }
 
-  // What a large block takes of the memory, its header and malloc's own included.
-  static size_t Cost(size_t size) { return size + sizeof(Block) + 16; }
+  // What a large block takes of the memory: its header and malloc's own included, or the whole
+  // pages the system gives it.
+  static size_t Cost(size_t size) {
+    const size_t bytes = size + sizeof(Block);
+    return bytes + 16 < kLeastSystemBytes ? bytes + 16
+                                          : (bytes + kPageBytes - 1) & ~(kPageBytes - 1);
+  }
+
+  static void Release(Block* block) {
+    const size_t cost = Cost(block->size);
+    if (cost >= kLeastSystemBytes) {
+      ToSystem(block, cost);
+    } else {
+      std::free(block);
+    }
+  }
+
+  // The chunks and the largest blocks (gumbo's lists that grow all through the parse: the open
+  // elements, a long text, the children of a wide element) come from the system and go back to
+  // it as soon as they are let go, where malloc might keep them for the process's next blocks:
+  // what the limits count is what the process holds, and once the parse ends the page's next
+  // steps (its boxes' texts, its check) do not stand on top of what it took.
+  static void* FromSystem(size_t bytes) {
+#ifdef _WIN32
+    return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+#else
+    void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return at == MAP_FAILED ? nullptr : at;
+#endif
+  }
+  static void ToSystem(void* at, [[maybe_unused]] size_t bytes) {
+#ifdef _WIN32
+    VirtualFree(at, 0, MEM_RELEASE);
+#else
+    munmap(at, bytes);
+#endif
+  }
 
   [[noreturn]] void Stop(TStop stop) { std::longjmp(*escape, int(stop)); }
 
@@ -202,9 +257,9 @@ class TArena {
   const std::atomic<bool>* const m_cancel;
 };
 
-// Lets go of what gumbo holds for one node once it is converted, its children excepted: its text,
-// its attributes, the list of its children (which are on the list of nodes to convert by then),
-// the node itself. The document stays, with its doctype, until the arena goes.
+// Lets go of what gumbo holds for one node once it and its children are converted: its text, its
+// attributes, the list of its children, the node itself. The document stays, with its doctype,
+// until the arena goes.
 void LetGo(TArena& arena, const GumboNode& node) {
   switch (node.type) {
     case GUMBO_NODE_DOCUMENT: return;
@@ -293,69 +348,11 @@ std::optional<std::string> GumboInput(std::string_view html) {
   return input;
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-  return lower;
-}
-
-std::string TagName(const GumboElement& element) {
-  if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
+// An unknown element's name as written, its case kept; a known one's is gumbo's own.
+std::string_view WrittenTagName(const GumboElement& element) {
   GumboStringPiece name = element.original_tag;
   gumbo_tag_from_original_text(&name);
-  return Lower(std::string_view(name.data, name.length));
-}
-
-// Fills `node` from gumbo's, children not included.
-void Convert(const GumboNode& from, const char* source, THtmlNode& node) {
-  const auto offset = [source](const char* at) { return size_t(at - source); };
-  switch (from.type) {
-    case GUMBO_NODE_DOCUMENT: node.kind = THtmlNode::Kind::Document; break;
-    case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE: {
-      const GumboElement& element = from.v.element;
-      node.kind = THtmlNode::Kind::Element;
-      node.tag = TagName(element);
-      node.knownTag = element.tag != GUMBO_TAG_UNKNOWN;
-      node.foreign = element.tag_namespace != GUMBO_NAMESPACE_HTML;
-      for (unsigned k = 0; k < element.attributes.length; ++k) {
-        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[k]);
-        node.attributes.push_back(
-            {Lower(attribute->name), attribute->value, offset(attribute->original_name.data)});
-      }
-      const bool madeUp = (from.parse_flags & (GUMBO_INSERTION_BY_PARSER |
-                                               GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT |
-                                               GUMBO_INSERTION_ADOPTION_AGENCY_CLONED)) != 0;
-      if (!madeUp && element.original_tag.length > 0) {
-        node.begin = offset(element.original_tag.data);
-        node.startTagEnd = *node.begin + element.original_tag.length;
-        node.sourceEnd = *node.startTagEnd;
-      }
-      if (element.original_end_tag.length > 0) {
-        node.endTagBegin = offset(element.original_end_tag.data);
-        node.sourceEnd = *node.endTagBegin + element.original_end_tag.length;
-      }
-      break;
-    }
-    case GUMBO_NODE_COMMENT:
-    case GUMBO_NODE_TEXT:
-    case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_WHITESPACE: {
-      const GumboText& text = from.v.text;
-      node.kind =
-          from.type == GUMBO_NODE_COMMENT ? THtmlNode::Kind::Comment : THtmlNode::Kind::Text;
-      node.text = text.text;
-      if (text.original_text.length > 0) {
-        node.begin = offset(text.original_text.data);
-        node.sourceEnd = *node.begin + text.original_text.length;
-      } else {
-        node.begin = text.start_pos.offset;
-        node.sourceEnd = text.start_pos.offset;
-      }
-      break;
-    }
-  }
+  return std::string_view(name.data, name.length);
 }
 
 TLimitReached MemoryReason(size_t mostBytes) {
@@ -390,11 +387,221 @@ const GumboVector* ChildrenOf(const GumboNode& node) {
 
 }  // namespace
 
+// Most of a parsed page's memory is in its nodes: a byte more on each is about 0.05 bytes more for
+// each byte of a sales page, which has a node every 22 bytes or so.
+static_assert(sizeof(THtmlNode) <= 88);
+
+// Makes the program's tree from gumbo's in two walks, depth first in document order and without
+// recursion: a pasted page may nest elements many thousands deep. The first counts what the tree
+// will hold, so that its storage is made at its size and its memory counted before it is taken;
+// the second writes the nodes and lets each of gumbo's go once it and its children are
+// converted. Gumbo's large blocks go back to the system there and then; its small ones stay in
+// the arena's chunks until the parse ends, so gumbo's tree and the program's stand side by side
+// for a moment, and the limits count both.
+class TTreeBuilder {
+ public:
+  struct TSizes {
+    size_t nodes = 0;
+    size_t children = 0;
+    size_t attributes = 0;
+    size_t characters = 0;
+
+    size_t Bytes() const {
+      return nodes * sizeof(THtmlNode) + children * sizeof(uint32_t) +
+             attributes * sizeof(THtmlAttribute) + characters;
+    }
+  };
+
+  // What the tree of this document holds; a node deeper than `mostDepth` makes it too complex.
+  static TSizes Count(const GumboNode& document, size_t mostDepth) {
+    TSizes sizes;
+    std::vector<TOpen> open;
+    for (const GumboNode* node = &document; node != nullptr; node = Next(open, nullptr)) {
+      if (open.size() > mostDepth) {
+        throw TTooComplex({TLimitReached::TLimit::Depth, mostDepth});
+      }
+      ++sizes.nodes;
+      sizes.characters += CharactersOf(*node);
+      if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) {
+        sizes.attributes += node->v.element.attributes.length;
+      }
+      if (const GumboVector* children = ChildrenOf(*node); children && children->length > 0) {
+        sizes.children += children->length;
+        open.push_back({node, children, 0, 0, 0});
+      }
+    }
+    return sizes;
+  }
+
+  TTreeBuilder(THtmlTree& tree, const TSizes& sizes, const char* source)
+      : m_tree(tree), m_sizes(sizes), m_source(source) {
+    m_tree.nodes.reserve(sizes.nodes);
+    m_tree.m_children.resize(sizes.children);
+    m_tree.m_attributes.reserve(sizes.attributes);
+    m_tree.m_characters.reserve(sizes.characters);
+  }
+
+  void Write(const GumboNode& document, TArena& arena, const std::atomic<bool>* cancel) {
+    std::vector<TOpen> open;
+    uint32_t childrenUsed = 0;
+    for (const GumboNode* from = &document; from != nullptr; from = Next(open, &arena)) {
+      const auto index = uint32_t(m_tree.nodes.size());
+      THtmlNode& node = m_tree.nodes.emplace_back();
+      Convert(*from, node);
+      if (!open.empty()) {
+        const TOpen& parent = open.back();
+        node.parent = parent.index;
+        m_tree.m_children[parent.firstChild + parent.next - 1] = index;
+      }
+      if (const GumboVector* children = ChildrenOf(*from); children && children->length > 0) {
+        node.children = std::span(m_tree.m_children).subspan(childrenUsed, children->length);
+        open.push_back({from, children, 0, index, childrenUsed});
+        childrenUsed += children->length;
+      } else {
+        LetGo(arena, *from);
+      }
+      if (cancel != nullptr && (index & 4095) == 0 && cancel->load(std::memory_order_relaxed)) {
+        throw TCancelled();
+      }
+    }
+    // Counted and written by the same measures: nothing was stored past what was made for it,
+    // so no view points into storage that moved.
+    assert(m_tree.nodes.size() == m_sizes.nodes && childrenUsed == m_sizes.children &&
+           m_tree.m_attributes.size() == m_sizes.attributes &&
+           m_tree.m_characters.size() == m_sizes.characters);
+    // An element without an end tag reaches as far as the last of its descendants: in document
+    // order every descendant comes after it, so one pass from the end carries each one's end up.
+    for (size_t k = m_tree.nodes.size(); k-- > 1;) {
+      THtmlNode& parent = m_tree.nodes[m_tree.nodes[k].parent];
+      if (!parent.endTagBegin) {
+        parent.sourceEnd = std::max(parent.sourceEnd, m_tree.nodes[k].sourceEnd);
+      }
+    }
+  }
+
+ private:
+  // A node whose children are being walked: the next of them, and where they go in the tree.
+  struct TOpen {
+    const GumboNode* node;
+    const GumboVector* children;
+    unsigned next;
+    uint32_t index;
+    uint32_t firstChild;  // in THtmlTree::m_children
+  };
+
+  // The next node in document order, the nodes whose children are all walked closed on the
+  // way (and let go to `arena`, when one is given); null at the end.
+  static const GumboNode* Next(std::vector<TOpen>& open, TArena* arena) {
+    while (!open.empty()) {
+      TOpen& last = open.back();
+      if (last.next < last.children->length) {
+        return static_cast<const GumboNode*>(last.children->data[last.next++]);
+      }
+      if (arena != nullptr) LetGo(*arena, *last.node);
+      open.pop_back();
+    }
+    return nullptr;
+  }
+
+  // The characters that a node's names and texts take in THtmlTree::m_characters.
+  static size_t CharactersOf(const GumboNode& node) {
+    switch (node.type) {
+      case GUMBO_NODE_DOCUMENT: return 0;
+      case GUMBO_NODE_ELEMENT:
+      case GUMBO_NODE_TEMPLATE: {
+        const GumboElement& element = node.v.element;
+        size_t characters = element.tag == GUMBO_TAG_UNKNOWN ? WrittenTagName(element).size() : 0;
+        for (unsigned k = 0; k < element.attributes.length; ++k) {
+          const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[k]);
+          characters += std::strlen(attribute->name) + std::strlen(attribute->value);
+        }
+        return characters;
+      }
+      default: return std::strlen(node.v.text.text);
+    }
+  }
+
+  std::string_view Keep(std::string_view text, bool lower = false) {
+    std::vector<char>& characters = m_tree.m_characters;
+    const size_t at = characters.size();
+    characters.insert(characters.end(), text.begin(), text.end());
+    if (lower) {
+      std::transform(characters.begin() + std::ptrdiff_t(at), characters.end(),
+                     characters.begin() + std::ptrdiff_t(at),
+                     [](char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    }
+    return std::string_view(characters.data() + at, text.size());
+  }
+
+  size_t Offset(const char* at) const { return size_t(at - m_source); }
+
+  // Fills `node` from gumbo's, children not included.
+  void Convert(const GumboNode& from, THtmlNode& node) {
+    switch (from.type) {
+      case GUMBO_NODE_DOCUMENT: node.kind = THtmlNode::Kind::Document; break;
+      case GUMBO_NODE_ELEMENT:
+      case GUMBO_NODE_TEMPLATE: {
+        const GumboElement& element = from.v.element;
+        node.kind = THtmlNode::Kind::Element;
+        node.knownTag = element.tag != GUMBO_TAG_UNKNOWN;
+        node.tag = node.knownTag ? std::string_view(gumbo_normalized_tagname(element.tag))
+                                 : Keep(WrittenTagName(element), true);
+        node.foreign = element.tag_namespace != GUMBO_NAMESPACE_HTML;
+        const size_t first = m_tree.m_attributes.size();
+        for (unsigned k = 0; k < element.attributes.length; ++k) {
+          const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[k]);
+          m_tree.m_attributes.push_back({Keep(attribute->name, true), Keep(attribute->value),
+                                         uint32_t(Offset(attribute->original_name.data))});
+        }
+        node.attributes = std::span(m_tree.m_attributes).subspan(first, element.attributes.length);
+        const bool madeUp = (from.parse_flags & (GUMBO_INSERTION_BY_PARSER |
+                                                 GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT |
+                                                 GUMBO_INSERTION_ADOPTION_AGENCY_CLONED)) != 0;
+        if (!madeUp && element.original_tag.length > 0) {
+          node.begin = Offset(element.original_tag.data);
+          node.startTagEnd = *node.begin + element.original_tag.length;
+          node.sourceEnd = uint32_t(*node.startTagEnd);
+        }
+        if (element.original_end_tag.length > 0) {
+          node.endTagBegin = Offset(element.original_end_tag.data);
+          node.sourceEnd = uint32_t(*node.endTagBegin + element.original_end_tag.length);
+        }
+        break;
+      }
+      case GUMBO_NODE_COMMENT:
+      case GUMBO_NODE_TEXT:
+      case GUMBO_NODE_CDATA:
+      case GUMBO_NODE_WHITESPACE: {
+        const GumboText& text = from.v.text;
+        node.kind =
+            from.type == GUMBO_NODE_COMMENT ? THtmlNode::Kind::Comment : THtmlNode::Kind::Text;
+        node.text = Keep(text.text);
+        if (text.original_text.length > 0) {
+          node.begin = Offset(text.original_text.data);
+          node.sourceEnd = uint32_t(*node.begin + text.original_text.length);
+        } else {
+          node.begin = text.start_pos.offset;
+          node.sourceEnd = text.start_pos.offset;
+        }
+        break;
+      }
+    }
+  }
+
+  THtmlTree& m_tree;
+  const TSizes m_sizes;
+  const char* const m_source;
+};
+
 TTooComplex::TTooComplex(TLimitReached reached) : Error(InWords(reached)), m_reached(reached) {}
 
 THtmlTree ParseHtml(std::string_view html) { return ParseHtml(html, TParseLimits::None()); }
 
 THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits) {
+  // The tree's offsets are 32 bits, as gumbo's own are.
+  if (html.size() >= UINT32_MAX) {
+    throw TTooComplex({TLimitReached::TLimit::Memory, html.size() >> 20});
+  }
   const size_t mostBytes = limits.MostBytes(html.size());
   const auto deadline =
       std::chrono::steady_clock::now() +
@@ -424,72 +631,12 @@ THtmlTree ParseHtml(std::string_view html, const TParseLimits& limits) {
 
   THtmlTree tree;
   tree.hasDoctype = output->document->v.document.has_doctype;
-  // Counted first, depth and all, so that the tree is made at its size and never grows.
-  struct Pending {
-    const GumboNode* node;
-    size_t parent;
-    size_t depth;
-  };
-  std::vector<Pending> pending{{output->document, 0, 0}};
-  size_t count = 0;
-  while (!pending.empty()) {
-    const Pending next = pending.back();
-    pending.pop_back();
-    ++count;
-    if (next.depth > limits.mostDepth) {
-      throw TTooComplex({TLimitReached::TLimit::Depth, limits.mostDepth});
-    }
-    if (const GumboVector* children = ChildrenOf(*next.node)) {
-      for (unsigned k = 0; k < children->length; ++k) {
-        pending.push_back({static_cast<const GumboNode*>(children->data[k]), 0, next.depth + 1});
-      }
-    }
+  const TTreeBuilder::TSizes sizes = TTreeBuilder::Count(*output->document, limits.mostDepth);
+  // The tree is counted whole before it is made, with what gumbo holds until it lets it go.
+  if (sizes.Bytes() > mostBytes - std::min(mostBytes, copied + arena.Live())) {
+    throw TTooComplex(MemoryReason(mostBytes));
   }
-  // The nodes are counted as they are written: the pages reserved for them take no memory before.
-  size_t treeBytes = 0;
-  const auto withinLimit = [&] {
-    return treeBytes <= mostBytes - std::min(mostBytes, copied + arena.Live());
-  };
-  tree.nodes.reserve(count);
-
-  // Depth first without recursion: a pasted page may nest elements many thousands deep. Each of
-  // gumbo's nodes is let go once it is converted, so that the two trees never stand whole side by
-  // side; what the tree takes is counted with what gumbo still holds.
-  pending.push_back({output->document, 0, 0});
-  while (!pending.empty()) {
-    const Pending next = pending.back();
-    pending.pop_back();
-    const size_t index = tree.nodes.size();
-    tree.nodes.emplace_back();
-    THtmlNode& node = tree.nodes.back();
-    Convert(*next.node, input.data(), node);
-    node.parent = next.parent;
-    treeBytes += sizeof(THtmlNode) + sizeof(size_t) + node.text.capacity() +
-                 node.attributes.capacity() * sizeof(THtmlAttribute);
-    for (const THtmlAttribute& attribute : node.attributes) {
-      treeBytes += attribute.name.capacity() + attribute.value.capacity();
-    }
-    if (index != 0) tree.nodes[next.parent].children.push_back(index);
-    if (const GumboVector* children = ChildrenOf(*next.node)) {
-      node.children.reserve(children->length);
-      for (unsigned k = children->length; k-- > 0;) {
-        pending.push_back(
-            {static_cast<const GumboNode*>(children->data[k]), index, next.depth + 1});
-      }
-    }
-    LetGo(arena, *next.node);
-    if (!withinLimit()) throw TTooComplex(MemoryReason(mostBytes));
-    if (limits.cancel != nullptr && (index & 4095) == 0 &&
-        limits.cancel->load(std::memory_order_relaxed)) {
-      throw TCancelled();
-    }
-  }
-  // An element without an end tag reaches as far as the last of its descendants: in document
-  // order every descendant comes after it, so one pass from the end carries each one's end up.
-  for (size_t k = tree.nodes.size(); k-- > 1;) {
-    THtmlNode& parent = tree.nodes[tree.nodes[k].parent];
-    if (!parent.endTagBegin) parent.sourceEnd = std::max(parent.sourceEnd, tree.nodes[k].sourceEnd);
-  }
+  TTreeBuilder(tree, sizes, input.data()).Write(*output->document, arena, limits.cancel);
   return tree;
 }
 

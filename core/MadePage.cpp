@@ -440,7 +440,7 @@ TMadePage ReadAsFarAsItGoes(std::string_view page, const THtmlTree& tree) {
     made.unread.push_back(TMadePart::DialogText);
   }
 
-  const std::optional<TPageParts> parts = FindPageParts(page);
+  const std::optional<TPageParts> parts = FindPageParts(page, tree);
   if (parts) inputs.SalesPageTitle = std::string(parts->title.Of(page));
 
   if (std::optional<std::string> body = InnerSource(page, ElementWithId(tree, "MainBody"))) {

@@ -313,9 +313,9 @@ class TChecker {
     if (holder->kind == Kind::Comment) return Found(Finding::CommentLeftOpen, source, {}, breaks);
     // A start tag that runs on over the place, its ">" or a quote missing.
     if (holder->startTagEnd && *holder->startTagEnd > at) {
-      return Found(Finding::TagUnfinished, source, holder->tag, breaks);
+      return Found(Finding::TagUnfinished, source, std::string(holder->tag), breaks);
     }
-    return Found(Finding::ElementLeftOpen, source, holder->tag, breaks);
+    return Found(Finding::ElementLeftOpen, source, std::string(holder->tag), breaks);
   }
 
   // A start tag that a box leaves unfinished and that nothing after it ends (no ">", or a quote

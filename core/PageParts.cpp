@@ -26,7 +26,9 @@ TByteRange BodyRange(const THtmlTree& tree, size_t pageSize) {
   const bool headEndWritten = head && head->endTagBegin;
   const THtmlNode* body = FirstHtmlElement(tree, "body");
   // A frameset page has no body at all: what follows its head stands in for one.
-  if (!body) return {headEndWritten ? std::min(head->sourceEnd, pageSize) : pageSize, pageSize};
+  if (!body) {
+    return {headEndWritten ? std::min<size_t>(head->sourceEnd, pageSize) : pageSize, pageSize};
+  }
 
   TByteRange range{0, pageSize};
   if (body->endTagBegin) {
@@ -59,7 +61,7 @@ bool IsCharsetLabel(const THtmlNode& meta) {
   if (meta.Attribute("charset") != nullptr) return true;
   const THtmlAttribute* httpEquiv = meta.Attribute("http-equiv");
   if (httpEquiv == nullptr || httpEquiv->value.size() != 12) return false;
-  std::string lower = httpEquiv->value;
+  std::string lower(httpEquiv->value);
   for (char& c : lower) c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
   return lower == "content-type";
 }
@@ -74,7 +76,7 @@ std::vector<TByteRange> WrittenByTheProgram(const THtmlTree& tree, size_t end) {
     const bool isTitle = node.tag == "title" && !title;
     if (isTitle || (node.tag == "meta" && IsCharsetLabel(node))) {
       title = title || isTitle;
-      written.push_back({*node.begin, std::min(node.sourceEnd, end)});
+      written.push_back({*node.begin, std::min<size_t>(node.sourceEnd, end)});
     }
   }
   return written;
@@ -135,6 +137,12 @@ TPageParts PartsByTags(std::string_view page, const TLimitReached& reached) {
   return parts;
 }
 
+// A NUL before the first tag ends is no page: an image's header, UTF-16 without its mark. One
+// after it is text that browsers leave out, and the page is still a page.
+bool CouldBeAPage(std::string_view utf8Page) {
+  return utf8Page.substr(0, utf8Page.find('>')).find('\0') == std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page) {
@@ -142,11 +150,7 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page) {
 }
 
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseLimits& limits) {
-  // A NUL before the first tag ends is no page: an image's header, UTF-16 without its mark. One
-  // after it is text that browsers leave out, and the page is still a page.
-  if (utf8Page.substr(0, utf8Page.find('>')).find('\0') != std::string_view::npos) {
-    return std::nullopt;
-  }
+  if (!CouldBeAPage(utf8Page)) return std::nullopt;
   THtmlTree tree;
   try {
     tree = ParseHtml(utf8Page, limits);
@@ -154,6 +158,11 @@ std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseL
     if (utf8Page.find('<') == std::string_view::npos) return std::nullopt;
     return PartsByTags(utf8Page, tooComplex.Reached());
   }
+  return FindPageParts(utf8Page, tree);
+}
+
+std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const THtmlTree& tree) {
+  if (!CouldBeAPage(utf8Page)) return std::nullopt;
   const bool hasHtmlTag = std::any_of(tree.nodes.begin(), tree.nodes.end(), [](const THtmlNode& n) {
     return n.kind == Kind::Element && n.begin && n.knownTag;
   });

@@ -49,6 +49,9 @@ struct TPageParts {
 // <title> and <body> tags alone, and says so in its note; cancelled, it throws TCancelled.
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page);
 std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const TParseLimits& limits);
+// The same from the page's tree, parsed already (ParseHtml): for a reader that has it, so that
+// the page is not parsed a second time while its first tree is still held.
+std::optional<TPageParts> FindPageParts(std::string_view utf8Page, const THtmlTree& tree);
 
 // The top of the page as the page head box takes it: `top` without the stretches in `written`,
 // each with the rest of its line when nothing else stands on it. Empty when the page writes

@@ -150,7 +150,9 @@ void OpenRegularFile(QFile& file, const QString& path) {
            .arg(Native(path)));
 }
 
-// The whole file, read in pieces so that a cancel is seen between them.
+// The whole file, read in pieces so that a cancel is seen between them, into an array of the size
+// the file reports: one made larger than the file and squeezed again leaves the allocator a copy's
+// worth of memory that it may keep, beside the page for as long as it is read.
 QByteArray ReadAll(QFile& file, const QString& path, const std::atomic<bool>* cancel) {
   // Files under /proc report no size; what is read is counted too.
   if (file.size() > kMostPageFileBytes) TooLarge(path);
@@ -159,17 +161,25 @@ QByteArray ReadAll(QFile& file, const QString& path, const std::atomic<bool>* ca
   constexpr qint64 kPiece = qint64(4) << 20;
   while (true) {
     if (cancel != nullptr && cancel->load()) throw TCancelled();
-    const qint64 want = std::min(kPiece, kMostPageFileBytes + 1 - qint64(bytes.size()));
     const qsizetype had = bytes.size();
-    bytes.resize(had + qsizetype(want));
-    const qint64 got = file.read(bytes.data() + had, want);
+    qint64 got = 0;
+    if (bytes.capacity() > had) {
+      const qint64 want = std::min(kPiece, qint64(bytes.capacity() - had));
+      bytes.resize(had + qsizetype(want));
+      got = file.read(bytes.data() + had, want);
+      bytes.resize(had + qsizetype(std::max<qint64>(got, 0)));
+    } else {
+      // Past the size the file reported: the array grows for what is there, and only then.
+      const QByteArray more = file.read(std::min(kPiece, kMostPageFileBytes + 1 - qint64(had)));
+      got = more.size();
+      bytes.append(more);
+    }
     if (got < 0 || file.error() != QFileDevice::NoError) {
       //: %1 is the file's path, %2 the system's reason, in the user's language and without its
       //: full stop. No full stop at the end: the error box adds it.
       Fail(QCoreApplication::translate("PageFile", "Cannot read file \"%1\". %2")
                .arg(Native(path), file.errorString()));
     }
-    bytes.resize(had + qsizetype(got));
     if (bytes.size() > kMostPageFileBytes) TooLarge(path);
     if (got == 0) break;
   }
@@ -255,34 +265,47 @@ QString DecodePage(QByteArrayView bytes) {
 }
 
 TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel) {
-  QByteArray utf8;
+  // The page as UTF-8, as DecodePage reads it, held once where it can be (the page may be 256
+  // MiB): a file in well-formed UTF-8 is its own text, one in Windows-1252 is converted to UTF-8
+  // straight from its bytes, and only the others go through Qt's converters, each form of the
+  // text let go as soon as the next is made.
+  QByteArray bytes;
+  std::string converted;
+  std::string_view page;
   {
     QFile file(path);
     OpenRegularFile(file, path);
-    QByteArray bytes = ReadAll(file, path, cancel);
+    bytes = ReadAll(file, path, cancel);
     if (bytes.isEmpty()) {
       //: %1 is the file's path. No full stop at the end: the error box adds it.
       Fail(QCoreApplication::translate("PageFile", "The file \"%1\" is empty").arg(Native(path)));
     }
-    if (SniffPageEncoding(std::string_view(bytes.data(), size_t(bytes.size()))).encoding ==
-        "replacement") {
-      return Replaced(bytes);
+    const std::string_view read(bytes.data(), size_t(bytes.size()));
+    const TPageEncoding sniffed = SniffPageEncoding(read);
+    if (sniffed.encoding == "replacement") return Replaced(bytes);
+    const std::string_view content = read.substr(sniffed.byteOrderMark);
+    if (sniffed.encoding == "UTF-8" && IsUtf8(content)) {
+      page = content;
+    } else if (sniffed.encoding == "windows-1252") {
+      converted = Windows1252ToUtf8(content);
+      bytes = QByteArray();
+      page = converted;
+    } else {
+      std::optional<QString> text =
+          Decode(QByteArrayView(content.data(), qsizetype(content.size())), sniffed.encoding);
+      if (!text) {
+        //: %1 is the file's path, %2 the encoding's name, as shift_jis. No full stop at the end:
+        //: the error box adds it.
+        Fail(QCoreApplication::translate("PageFile",
+                                         "Cannot read file \"%1\". The page is written in the %2 "
+                                         "encoding, which this system cannot read")
+                 .arg(Native(path), FromUtf8(sniffed.encoding)));
+      }
+      bytes = QByteArray();  // before the UTF-8 is made, not after
+      bytes = text->toUtf8();
+      page = std::string_view(bytes.data(), size_t(bytes.size()));
     }
-    // Each form of the text is let go as soon as the next is made: the page may be 256 MiB.
-    const TSniffed sniffed = Sniffed(bytes);
-    std::optional<QString> text = Decode(sniffed.text, sniffed.encoding);
-    if (!text) {
-      //: %1 is the file's path, %2 the encoding's name, as shift_jis. No full stop at the end: the
-      //: error box adds it.
-      Fail(QCoreApplication::translate("PageFile",
-                                       "Cannot read file \"%1\". The page is written in the %2 "
-                                       "encoding, which this system cannot read")
-               .arg(Native(path), FromUtf8(sniffed.encoding)));
-    }
-    bytes = QByteArray();
-    utf8 = text->toUtf8();
   }
-  const std::string_view page(utf8.data(), size_t(utf8.size()));
   TParseLimits limits;
   limits.cancel = cancel;
   TPageFile pageFile;
