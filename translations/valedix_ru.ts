@@ -13,37 +13,37 @@
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1». %2</translation>
     </message>
     <message>
         <source>There is no cache folder to write the preview to</source>
         <extracomment>No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет папки кэша, в которую можно записать предпросмотр</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It is a link, and the preview is not written through links</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1». Это ссылка, а предпросмотр не записывается через ссылки</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It belongs to another user</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1». Она принадлежит другому пользователю</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл «%1». %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл «%1». %2</translation>
     </message>
     <message>
         <source>The desktop has no program to open &quot;%1&quot; with</source>
         <extracomment>%1 is the path of the page written for the browser. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В рабочей среде нет программы, которой можно открыть «%1»</translation>
     </message>
 </context>
 <context>
@@ -58,90 +58,90 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1». Это папка, а не обычный файл</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1». Это не обычный файл</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1». Это именованный канал, а не обычный файл</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1». Это устройство, а не обычный файл</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1». Это сокет, а не обычный файл</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is larger than 256 MiB, too large for a page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» больше 256 MiB — это слишком много для страницы</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл «%1». %2</translation>
     </message>
     <message>
         <source>The page names the encoding &quot;%1&quot;, which browsers refuse to decode: they show one replacement character (U+FFFD) instead of the page, and so does the body box.</source>
         <extracomment>%1 is the encoding&apos;s name as the page gives it, as hz-gb-2312.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница указывает кодировку «%1», которую браузеры отказываются декодировать: вместо страницы они показывают один символ замены (U+FFFD), и в поле тела страницы будет то же самое.</translation>
     </message>
     <message>
         <source>The page is written in the %1 encoding, which this system cannot read</source>
         <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница записана в кодировке %1, которую эта система не может прочитать</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» пуст</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. The page is written in the %2 encoding, which this system cannot read</source>
         <extracomment>%1 is the file&apos;s path, %2 the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл «%1». Страница записана в кодировке %2, которую эта система не может прочитать</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an HTML page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не является HTML-страницей</translation>
     </message>
     <message>
         <source>The page&apos;s &lt;title&gt; is never closed, so browsers read all the rest of the page as its title: the title box has it, and the body box is left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег &lt;title&gt; страницы нигде не закрыт, поэтому браузеры считают заголовком всю остальную страницу: она попала в поле заголовка, а поле тела осталось пустым.</translation>
     </message>
     <message>
         <source>The page is a frameset: browsers show the pages its frames name instead of a body, so the body box has what follows its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница — это набор фреймов (frameset): вместо тела браузеры показывают страницы, указанные в её фреймах, поэтому в поле тела попало всё, что идёт после раздела head.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (elements nested more than %1 deep), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the deepest nesting read, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница слишком сложна, чтобы прочитать её так, как это делает браузер (вложенность элементов больше %1), поэтому заголовок и тело найдены только по тегам.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 MiB of memory to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the memory the reading may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница слишком сложна, чтобы прочитать её так, как это делает браузер (для чтения нужно больше %1 MiB памяти), поэтому заголовок и тело найдены только по тегам.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 seconds to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the time the reading may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница слишком сложна, чтобы прочитать её так, как это делает браузер (чтение заняло бы больше %1 секунды), поэтому заголовок и тело найдены только по тегам.</translation>
     </message>
 </context>
 <context>
@@ -149,753 +149,753 @@
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет открытым комментарий (&lt;!--), поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет свою разметку незавершённой, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет открытым комментарий (&lt;!--), поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница оставляет свою разметку незавершённой, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница содержит собственный элемент с id %1, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница преждевременно завершает текст, в котором передаётся новая страница, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница помещает в ExitDive собственный элемент, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница закрывает элемент &lt;div&gt;, который она не открывала, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница задаёт странице собственный onbeforeunload, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница объявляет Content-Security-Policy, запрещающую встроенные скрипты, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница объявляет Content-Security-Policy, запрещающую встроенные стили, поэтому блок на странице будет показан без своего оформления.</translation>
     </message>
     <message>
         <source>The page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница содержит скрипт, который использует %1, поэтому exit-попап может не работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет открытым комментарий (&lt;!--), поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет свою разметку незавершённой, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет открытым комментарий (&lt;!--), поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа оставляет свою разметку незавершённой, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа содержит собственный элемент с id %1, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа преждевременно завершает текст, в котором передаётся новая страница, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа помещает в ExitDive собственный элемент, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа закрывает элемент &lt;div&gt;, который оно не открывало, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа задаёт странице собственный onbeforeunload, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа объявляет Content-Security-Policy, запрещающую встроенные скрипты, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа объявляет Content-Security-Policy, запрещающую встроенные стили, поэтому блок на странице будет показан без своего оформления.</translation>
     </message>
     <message>
         <source>The pop-up message has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение попапа содержит скрипт, который использует %1, поэтому exit-попап может не работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет открытым комментарий (&lt;!--), поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет свою разметку незавершённой, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет открытым комментарий (&lt;!--), поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы оставляет свою разметку незавершённой, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы содержит собственный элемент с id %1, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы преждевременно завершает текст, в котором передаётся новая страница, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы помещает в ExitDive собственный элемент, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы закрывает элемент &lt;div&gt;, который он не открывал, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы задаёт странице собственный onbeforeunload, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы объявляет Content-Security-Policy, запрещающую встроенные скрипты, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы объявляет Content-Security-Policy, запрещающую встроенные стили, поэтому блок на странице будет показан без своего оформления.</translation>
     </message>
     <message>
         <source>The sales page title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок продающей страницы содержит скрипт, который использует %1, поэтому exit-попап может не работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет открытым комментарий (&lt;!--), поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет свою разметку незавершённой, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет открытым комментарий (&lt;!--), поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы оставляет свою разметку незавершённой, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы содержит собственный элемент с id %1, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы преждевременно завершает текст, в котором передаётся новая страница, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы помещает в ExitDive собственный элемент, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы закрывает элемент &lt;div&gt;, который он не открывал, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы задаёт странице собственный onbeforeunload, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы объявляет Content-Security-Policy, запрещающую встроенные скрипты, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы объявляет Content-Security-Policy, запрещающую встроенные стили, поэтому блок на странице будет показан без своего оформления.</translation>
     </message>
     <message>
         <source>The sales page head has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы содержит скрипт, который использует %1, поэтому exit-попап может не работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет открытым комментарий (&lt;!--), поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет свою разметку незавершённой, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет открытым комментарий (&lt;!--), поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы оставляет свою разметку незавершённой, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы содержит собственный элемент с id %1, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы преждевременно завершает текст, в котором передаётся новая страница, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы помещает в ExitDive собственный элемент, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы закрывает элемент &lt;div&gt;, который оно не открывало, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы задаёт странице собственный onbeforeunload, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы объявляет Content-Security-Policy, запрещающую встроенные скрипты, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы объявляет Content-Security-Policy, запрещающую встроенные стили, поэтому блок на странице будет показан без своего оформления.</translation>
     </message>
     <message>
         <source>The sales page body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело продающей страницы содержит скрипт, который использует %1, поэтому exit-попап может не работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет открытым комментарий (&lt;!--), поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет свою разметку незавершённой, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет открытым комментарий (&lt;!--), поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы оставляет свою разметку незавершённой, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы содержит собственный элемент с id %1, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы преждевременно завершает текст, в котором передаётся новая страница, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы помещает в ExitDive собственный элемент, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы закрывает элемент &lt;div&gt;, который он не открывал, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы задаёт странице собственный onbeforeunload, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы объявляет Content-Security-Policy, запрещающую встроенные скрипты, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы объявляет Content-Security-Policy, запрещающую встроенные стили, поэтому блок на странице будет показан без своего оформления.</translation>
     </message>
     <message>
         <source>The new page&apos;s title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок новой страницы содержит скрипт, который использует %1, поэтому exit-попап может не работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет открытым комментарий (&lt;!--), поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет свою разметку незавершённой, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет открытым комментарий (&lt;!--), поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы оставляет свою разметку незавершённой, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы содержит собственный элемент с id %1, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы преждевременно завершает текст, в котором передаётся новая страница, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы помещает в ExitDive собственный элемент, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы закрывает элемент &lt;div&gt;, который оно не открывало, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы задаёт странице собственный onbeforeunload, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы объявляет Content-Security-Policy, запрещающую встроенные скрипты, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы объявляет Content-Security-Policy, запрещающую встроенные стили, поэтому блок на странице будет показан без своего оформления.</translation>
     </message>
     <message>
         <source>The new page&apos;s body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тело новой страницы содержит скрипт, который использует %1, поэтому exit-попап может не работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет открытым элемент &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет открытым комментарий (&lt;!--), поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет свою разметку незавершённой, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет открытым элемент &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет незавершённым тег &lt;%1&gt;, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет открытым комментарий (&lt;!--), поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы оставляет свою разметку незавершённой, поэтому блок на странице не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы содержит собственный элемент с id %1, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы преждевременно завершает текст, в котором передаётся новая страница, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы помещает в ExitDive собственный элемент, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы закрывает элемент &lt;div&gt;, который она не открывала, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы задаёт странице собственный onbeforeunload, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы объявляет Content-Security-Policy, запрещающую встроенные скрипты, поэтому exit-попап не будет работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы объявляет Content-Security-Policy, запрещающую встроенные стили, поэтому блок на странице будет показан без своего оформления.</translation>
     </message>
     <message>
         <source>Your edit of the finished page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы содержит скрипт, который использует %1, поэтому exit-попап может не работать.</translation>
     </message>
     <message>
         <source>Your edit of the finished page changes the exit pop-up&apos;s own code, so the exit pop-up may not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша правка готовой страницы меняет собственный код exit-попапа, поэтому exit-попап может не работать.</translation>
     </message>
     <message>
         <source>The sales page head hides the page&apos;s charset label from browsers, so they may show its characters wrongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел head продающей страницы скрывает от браузеров указание кодировки страницы, поэтому они могут показать её символы неправильно.</translation>
     </message>
     <message>
         <source>The page no longer holds the exit pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>На странице больше нет exit-попапа.</translation>
     </message>
     <message>
         <source>The page is no longer built the way the exit pop-up needs, so it will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница больше не устроена так, как нужно exit-попапу, поэтому он не будет работать.</translation>
     </message>
     <message>
         <source>The page is too complex to check (elements nested more than %1 deep), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the deepest nesting checked, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница слишком сложна для проверки (вложенность элементов больше %1), поэтому работа exit-попапа не проверялась.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 MiB of memory to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the memory the check may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница слишком сложна для проверки (для чтения нужно больше %1 MiB памяти), поэтому работа exit-попапа не проверялась.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 seconds to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the time the check may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница слишком сложна для проверки (чтение заняло бы больше %1 секунды), поэтому работа exit-попапа не проверялась.</translation>
     </message>
 </context>
 <context>
@@ -919,42 +919,42 @@
     <message>
         <source>Cannot write file &quot;%1&quot;. %2. Its former contents are kept in &quot;%3&quot;, hidden</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop, and %3 the path of the hidden copy of the file&apos;s former contents. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл «%1». %2. Его прежнее содержимое сохранено в скрытом файле «%3»</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл «%1». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл «%1». Это папка, а не обычный файл</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл «%1». Это именованный канал, а не обычный файл</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл «%1». Это устройство, а не обычный файл</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл «%1». Это сокет, а не обычный файл</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл «%1». Это не обычный файл</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл «%1». %2</translation>
     </message>
 </context>
 <context>
