@@ -5,15 +5,17 @@
 #include <QTimer>
 #include <exception>
 
+#include "ui/ProgramLanguage.h"
+
 namespace valedix {
 
-std::string WithFullStop(std::string_view message) {
+std::string WithFullStop(std::string_view message, std::string_view stop) {
   std::string shown(message);
   // Chinese and Japanese sentences end in a stop of their own.
   for (std::string_view stop : {"\u3002", "\uff01", "\uff1f"}) {
     if (shown.ends_with(stop)) return shown;
   }
-  if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') shown += '.';
+  if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') shown += stop;
   return shown;
 }
 
@@ -27,11 +29,18 @@ QString ApplicationTitle(QWidget* from) {
   return from->windowTitle();
 }
 
+// The full stop of the language the program speaks.
+std::string_view SentenceStop() {
+  const QString language = ProgramLanguage();
+  return language == u"zh_CN" || language == u"ja" ? "\u3002" : ".";
+}
+
 }  // namespace
 
 void ShowError(QWidget* parent, std::string_view message) {
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(parent),
-                  QString::fromUtf8(WithFullStop(message)), QMessageBox::Ok, parent);
+                  QString::fromUtf8(WithFullStop(message, SentenceStop())), QMessageBox::Ok,
+                  parent);
   box.exec();
 }
 

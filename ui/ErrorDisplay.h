@@ -8,9 +8,10 @@ class QWidget;
 
 namespace valedix {
 
-// The message as the error display shows it: a full stop is added when the last byte sorts
-// after ".", so "Stream write error" gets one and "Done!" or "Really?" keep theirs.
-std::string WithFullStop(std::string_view message);
+// The message as the error display shows it: a full stop (`stop`, the language's) is added when the
+// last byte sorts after ".", so "Stream write error" gets one and "Done!" or "Really?" keep theirs;
+// a sentence that ends in a Chinese or Japanese stop keeps it.
+std::string WithFullStop(std::string_view message, std::string_view stop = ".");
 
 // The default error display: a critical message box titled with the application's title (the
 // main window's), with an OK button. The message is UTF-8.

@@ -74,7 +74,9 @@ QString ProgramLanguageFor(const QStringList& languages) {
 }
 
 QString ProgramLanguage() {
-  const QVariant language = QCoreApplication::instance()->property(kLanguageProperty);
+  // Without an application (a tool that reads page files) the program speaks English.
+  const QCoreApplication* app = QCoreApplication::instance();
+  const QVariant language = app ? app->property(kLanguageProperty) : QVariant();
   return language.isValid() ? language.toString() : QStringLiteral("en");
 }
 

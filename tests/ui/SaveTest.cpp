@@ -281,6 +281,13 @@ class SaveTest : public test::MainWindowTestBase {
     QFETCH(QString, shown);
     QCOMPARE(QString::fromStdString(WithFullStop(message.toStdString())), shown);
   }
+  // In Chinese and Japanese the error box ends a sentence with their own stop.
+  void FullStopOfTheLanguage() {
+    QCOMPARE(QString::fromStdString(WithFullStop("\u65e0\u6cd5\u4fdd\u5b58", "\u3002")),
+             QString::fromUtf8("\u65e0\u6cd5\u4fdd\u5b58\u3002"));
+    QCOMPARE(QString::fromStdString(WithFullStop("Cannot save \"x\"", "\u3002")),
+             QString("Cannot save \"x\""));
+  }
 };
 
 QTEST_MAIN(SaveTest)

@@ -22,14 +22,15 @@ for copy in "${copies[@]}"; do
   if ! diff -u "$translations/$name" "$copy" >"$work/$name.diff"; then
     echo "FAIL: $name is not up to date with the program's words (cmake --build <folder> --target" \
       "update_translations, then translate what is new):" >&2
-    grep '^[-+] *<source>' "$work/$name.diff" | head -20 >&2
+    grep '^[-+] *<source>' "$work/$name.diff" | head -20 >&2 || true
     failures=$((failures + 1))
   fi
   for state in unfinished vanished obsolete; do
     count=$(grep -c "type=\"$state\"" "$copy" || true)
     if [ "$count" -gt 0 ]; then
       echo "FAIL: $name has $count $state texts:" >&2
-      grep -B3 "type=\"$state\"" "$copy" | sed -n 's/^ *<source>\(.*\)<\/source>/  \1/p' | head -10 >&2
+      grep -B3 "type=\"$state\"" "$copy" | sed -n 's/^ *<source>\(.*\)<\/source>/  \1/p' |
+        head -10 >&2 || true
       failures=$((failures + 1))
     fi
   done
