@@ -13,37 +13,37 @@
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
         <source>There is no cache folder to write the preview to</source>
         <extracomment>No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Cache-Ordner, in den die Vorschau geschrieben werden kann</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It is a link, and the preview is not written through links</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden. Das ist ein Link, und die Vorschau wird nicht über Links geschrieben</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It belongs to another user</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden. Er gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>The desktop has no program to open &quot;%1&quot; with</source>
         <extracomment>%1 is the path of the page written for the browser. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Desktop hat kein Programm, mit dem sich „%1“ öffnen lässt</translation>
     </message>
 </context>
 <context>
@@ -58,90 +58,90 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Das ist ein Ordner, keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Das ist keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Das ist eine Named Pipe, keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Das ist ein Gerät, keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Das ist ein Socket, keine normale Datei</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is larger than 256 MiB, too large for a page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist größer als 256 MiB und damit zu groß für eine Seite</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <source>The page names the encoding &quot;%1&quot;, which browsers refuse to decode: they show one replacement character (U+FFFD) instead of the page, and so does the body box.</source>
         <extracomment>%1 is the encoding&apos;s name as the page gives it, as hz-gb-2312.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite gibt die Codierung „%1“ an, die Browser nicht decodieren; statt der Seite zeigen sie ein einziges Ersatzzeichen (U+FFFD), und das Body-Feld ebenso.</translation>
     </message>
     <message>
         <source>The page is written in the %1 encoding, which this system cannot read</source>
         <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist in der Codierung %1 geschrieben, die dieses System nicht lesen kann</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist leer</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. The page is written in the %2 encoding, which this system cannot read</source>
         <extracomment>%1 is the file&apos;s path, %2 the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. Die Seite ist in der Codierung %2 geschrieben, die dieses System nicht lesen kann</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an HTML page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist keine HTML-Seite</translation>
     </message>
     <message>
         <source>The page&apos;s &lt;title&gt; is never closed, so browsers read all the rest of the page as its title: the title box has it, and the body box is left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das &lt;title&gt;-Element der Seite wird nie geschlossen, daher lesen Browser den ganzen Rest der Seite als Titel: Er steht jetzt im Titel-Feld, und das Body-Feld bleibt leer.</translation>
     </message>
     <message>
         <source>The page is a frameset: browsers show the pages its frames name instead of a body, so the body box has what follows its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist ein Frameset: Browser zeigen statt eines Body die Seiten, die ihre Frames angeben, daher enthält das Body-Feld, was auf ihren Head folgt.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (elements nested more than %1 deep), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the deepest nesting read, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu komplex, um sie wie ein Browser zu lesen (Elemente mehr als %1 Ebenen tief verschachtelt), daher wurden Titel und Body allein anhand ihrer Tags ermittelt.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 MiB of memory to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the memory the reading may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu komplex, um sie wie ein Browser zu lesen (das Lesen bräuchte mehr als %1 MiB Speicher), daher wurden Titel und Body allein anhand ihrer Tags ermittelt.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 seconds to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the time the reading may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu komplex, um sie wie ein Browser zu lesen (das Lesen bräuchte mehr als %1 Sekunden), daher wurden Titel und Body allein anhand ihrer Tags ermittelt.</translation>
     </message>
 </context>
 <context>
@@ -149,753 +149,753 @@
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält unvollständiges Markup, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält unvollständiges Markup, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein eigenes Element mit der ID %1, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite beendet vorzeitig den Text, der die neue Seite enthält, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite fügt ein eigenes Element in ExitDive ein, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite schließt ein &lt;div&gt;-Element, das sie nicht geöffnet hat, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite hat ein eigenes onbeforeunload, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite legt eine Content-Security-Policy fest, die Inline-Skripte verbietet, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite legt eine Content-Security-Policy fest, die Inline-Styles verbietet, daher erscheint die Box ohne ihre eigene Gestaltung.</translation>
     </message>
     <message>
         <source>The page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält ein Skript, das %1 verwendet, daher funktioniert das Exit-Pop-up möglicherweise nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält unvollständiges Markup, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält unvollständiges Markup, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The pop-up message holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein eigenes Element mit der ID %1, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht beendet vorzeitig den Text, der die neue Seite enthält, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht fügt ein eigenes Element in ExitDive ein, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht schließt ein &lt;div&gt;-Element, das sie nicht geöffnet hat, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht gibt der Seite ein eigenes onbeforeunload, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht legt eine Content-Security-Policy fest, die Inline-Skripte verbietet, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht legt eine Content-Security-Policy fest, die Inline-Styles verbietet, daher erscheint die Box ohne ihre eigene Gestaltung.</translation>
     </message>
     <message>
         <source>The pop-up message has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Pop-up-Nachricht enthält ein Skript, das %1 verwendet, daher funktioniert das Exit-Pop-up möglicherweise nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält unvollständiges Markup, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält unvollständiges Markup, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein eigenes Element mit der ID %1, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite beendet vorzeitig den Text, der die neue Seite enthält, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite fügt ein eigenes Element in ExitDive ein, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite schließt ein &lt;div&gt;-Element, das er nicht geöffnet hat, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite gibt der Seite ein eigenes onbeforeunload, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite legt eine Content-Security-Policy fest, die Inline-Skripte verbietet, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite legt eine Content-Security-Policy fest, die Inline-Styles verbietet, daher erscheint die Box ohne ihre eigene Gestaltung.</translation>
     </message>
     <message>
         <source>The sales page title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Verkaufsseite enthält ein Skript, das %1 verwendet, daher funktioniert das Exit-Pop-up möglicherweise nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält unvollständiges Markup, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält unvollständiges Markup, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page head holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein eigenes Element mit der ID %1, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite beendet vorzeitig den Text, der die neue Seite enthält, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite fügt ein eigenes Element in ExitDive ein, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite schließt ein &lt;div&gt;-Element, das er nicht geöffnet hat, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite gibt der Seite ein eigenes onbeforeunload, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite legt eine Content-Security-Policy fest, die Inline-Skripte verbietet, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite legt eine Content-Security-Policy fest, die Inline-Styles verbietet, daher erscheint die Box ohne ihre eigene Gestaltung.</translation>
     </message>
     <message>
         <source>The sales page head has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite enthält ein Skript, das %1 verwendet, daher funktioniert das Exit-Pop-up möglicherweise nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält unvollständiges Markup, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält unvollständiges Markup, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The sales page body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein eigenes Element mit der ID %1, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite beendet vorzeitig den Text, der die neue Seite enthält, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite fügt ein eigenes Element in ExitDive ein, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite schließt ein &lt;div&gt;-Element, das er nicht geöffnet hat, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite gibt der Seite ein eigenes onbeforeunload, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite legt eine Content-Security-Policy fest, die Inline-Skripte verbietet, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite legt eine Content-Security-Policy fest, die Inline-Styles verbietet, daher erscheint die Box ohne ihre eigene Gestaltung.</translation>
     </message>
     <message>
         <source>The sales page body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der Verkaufsseite enthält ein Skript, das %1 verwendet, daher funktioniert das Exit-Pop-up möglicherweise nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält unvollständiges Markup, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält unvollständiges Markup, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein eigenes Element mit der ID %1, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite beendet vorzeitig den Text, der die neue Seite enthält, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite fügt ein eigenes Element in ExitDive ein, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite schließt ein &lt;div&gt;-Element, das er nicht geöffnet hat, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite gibt der Seite ein eigenes onbeforeunload, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite legt eine Content-Security-Policy fest, die Inline-Skripte verbietet, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite legt eine Content-Security-Policy fest, die Inline-Styles verbietet, daher erscheint die Box ohne ihre eigene Gestaltung.</translation>
     </message>
     <message>
         <source>The new page&apos;s title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der neuen Seite enthält ein Skript, das %1 verwendet, daher funktioniert das Exit-Pop-up möglicherweise nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält unvollständiges Markup, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält unvollständiges Markup, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein eigenes Element mit der ID %1, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite beendet vorzeitig den Text, der die neue Seite enthält, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite fügt ein eigenes Element in ExitDive ein, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite schließt ein &lt;div&gt;-Element, das er nicht geöffnet hat, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite gibt der Seite ein eigenes onbeforeunload, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite legt eine Content-Security-Policy fest, die Inline-Skripte verbietet, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite legt eine Content-Security-Policy fest, die Inline-Styles verbietet, daher erscheint die Box ohne ihre eigene Gestaltung.</translation>
     </message>
     <message>
         <source>The new page&apos;s body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Body der neuen Seite enthält ein Skript, das %1 verwendet, daher funktioniert das Exit-Pop-up möglicherweise nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält unvollständiges Markup, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein nicht geschlossenes &lt;%1&gt;-Element, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein unvollständiges &lt;%1&gt;-Tag, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält einen nicht geschlossenen Kommentar (&lt;!--), daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält unvollständiges Markup, daher funktioniert die Box nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein eigenes Element mit der ID %1, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite beendet vorzeitig den Text, der die neue Seite enthält, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite fügt ein eigenes Element in ExitDive ein, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite schließt ein &lt;div&gt;-Element, das sie nicht geöffnet hat, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite gibt der Seite ein eigenes onbeforeunload, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite legt eine Content-Security-Policy fest, die Inline-Skripte verbietet, daher funktioniert das Exit-Pop-up nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite legt eine Content-Security-Policy fest, die Inline-Styles verbietet, daher erscheint die Box ohne ihre eigene Gestaltung.</translation>
     </message>
     <message>
         <source>Your edit of the finished page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite enthält ein Skript, das %1 verwendet, daher funktioniert das Exit-Pop-up möglicherweise nicht.</translation>
     </message>
     <message>
         <source>Your edit of the finished page changes the exit pop-up&apos;s own code, so the exit pop-up may not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an der fertigen Seite verändert den Code des Exit-Pop-ups selbst, daher funktioniert das Exit-Pop-up möglicherweise nicht.</translation>
     </message>
     <message>
         <source>The sales page head hides the page&apos;s charset label from browsers, so they may show its characters wrongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Head der Verkaufsseite verbirgt die charset-Angabe der Seite vor den Browsern, daher zeigen sie die Zeichen der Seite möglicherweise falsch an.</translation>
     </message>
     <message>
         <source>The page no longer holds the exit pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält das Exit-Pop-up nicht mehr.</translation>
     </message>
     <message>
         <source>The page is no longer built the way the exit pop-up needs, so it will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist nicht mehr so aufgebaut, wie das Exit-Pop-up es braucht, daher funktioniert es nicht.</translation>
     </message>
     <message>
         <source>The page is too complex to check (elements nested more than %1 deep), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the deepest nesting checked, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu komplex für die Prüfung (Elemente mehr als %1 Ebenen tief verschachtelt), daher wurde nicht geprüft, ob das Exit-Pop-up funktioniert.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 MiB of memory to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the memory the check may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu komplex für die Prüfung (das Lesen bräuchte mehr als %1 MiB Speicher), daher wurde nicht geprüft, ob das Exit-Pop-up funktioniert.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 seconds to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the time the check may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu komplex für die Prüfung (das Lesen bräuchte mehr als %1 Sekunden), daher wurde nicht geprüft, ob das Exit-Pop-up funktioniert.</translation>
     </message>
 </context>
 <context>
@@ -919,42 +919,42 @@
     <message>
         <source>Cannot write file &quot;%1&quot;. %2. Its former contents are kept in &quot;%3&quot;, hidden</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop, and %3 the path of the hidden copy of the file&apos;s former contents. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2. Der bisherige Inhalt bleibt in der versteckten Datei „%3“ erhalten</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. Dort ist ein Ordner, keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. Dort ist eine Named Pipe, keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. Dort ist ein Gerät, keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. Dort ist ein Socket, keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. Dort ist keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
 </context>
 <context>

@@ -13,37 +13,37 @@
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta «%1». %2</translation>
     </message>
     <message>
         <source>There is no cache folder to write the preview to</source>
         <extracomment>No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta de caché donde escribir la vista previa</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It is a link, and the preview is not written through links</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta «%1». Es un enlace, y la vista previa no se escribe a través de enlaces</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It belongs to another user</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta «%1». Pertenece a otro usuario</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
     </message>
     <message>
         <source>The desktop has no program to open &quot;%1&quot; with</source>
         <extracomment>%1 is the path of the page written for the browser. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio no tiene ningún programa con el que abrir «%1»</translation>
     </message>
 </context>
 <context>
@@ -58,90 +58,90 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». Es una carpeta, no un archivo normal</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». No es un archivo normal</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». Es una tubería con nombre, no un archivo normal</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». Es un dispositivo, no un archivo normal</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». Es un socket, no un archivo normal</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is larger than 256 MiB, too large for a page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» ocupa más de 256 MiB, demasiado para una página</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo «%1». %2</translation>
     </message>
     <message>
         <source>The page names the encoding &quot;%1&quot;, which browsers refuse to decode: they show one replacement character (U+FFFD) instead of the page, and so does the body box.</source>
         <extracomment>%1 is the encoding&apos;s name as the page gives it, as hz-gb-2312.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página indica la codificación «%1», que los navegadores se niegan a decodificar: en lugar de la página muestran un único carácter de reemplazo (U+FFFD), y el campo del cuerpo también.</translation>
     </message>
     <message>
         <source>The page is written in the %1 encoding, which this system cannot read</source>
         <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página está escrita en la codificación %1, que este sistema no puede leer</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» está vacío</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. The page is written in the %2 encoding, which this system cannot read</source>
         <extracomment>%1 is the file&apos;s path, %2 the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo «%1». La página está escrita en la codificación %2, que este sistema no puede leer</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an HTML page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no es una página HTML</translation>
     </message>
     <message>
         <source>The page&apos;s &lt;title&gt; is never closed, so browsers read all the rest of the page as its title: the title box has it, and the body box is left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta &lt;title&gt; de la página nunca se cierra, así que los navegadores leen todo el resto de la página como su título: el campo del título lo contiene y el campo del cuerpo queda vacío.</translation>
     </message>
     <message>
         <source>The page is a frameset: browsers show the pages its frames name instead of a body, so the body box has what follows its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página es un frameset: los navegadores muestran las páginas que indican sus marcos en lugar de un cuerpo, así que el campo del cuerpo contiene lo que sigue a su cabecera.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (elements nested more than %1 deep), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the deepest nesting read, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado compleja para leerla como lo hace un navegador (elementos anidados en más de %1 niveles), así que su título y su cuerpo se han localizado solo por sus etiquetas.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 MiB of memory to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the memory the reading may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado compleja para leerla como lo hace un navegador (leerla requeriría más de %1 MiB de memoria), así que su título y su cuerpo se han localizado solo por sus etiquetas.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 seconds to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the time the reading may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado compleja para leerla como lo hace un navegador (leerla llevaría más de %1 segundos), así que su título y su cuerpo se han localizado solo por sus etiquetas.</translation>
     </message>
 </context>
 <context>
@@ -149,753 +149,753 @@
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página deja abierto un comentario (&lt;!--), así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página deja su marcado sin terminar, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página deja abierto un comentario (&lt;!--), así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página deja su marcado sin terminar, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página tiene un elemento propio con el id %1, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página termina antes de tiempo el texto que contiene la página nueva, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página coloca un elemento propio dentro de ExitDive, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página cierra un elemento &lt;div&gt; que no abrió, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página tiene su propio onbeforeunload, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página declara una Content-Security-Policy que prohíbe los scripts en línea, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página declara una Content-Security-Policy que prohíbe los estilos en línea, así que el recuadro se mostrará sin su propio aspecto.</translation>
     </message>
     <message>
         <source>The page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página tiene un script que usa %1, así que puede que el pop-up de salida no funcione.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja abierto un comentario (&lt;!--), así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja su marcado sin terminar, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja abierto un comentario (&lt;!--), así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up deja su marcado sin terminar, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up tiene un elemento propio con el id %1, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up termina antes de tiempo el texto que contiene la página nueva, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up coloca un elemento propio dentro de ExitDive, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up cierra un elemento &lt;div&gt; que no abrió, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up le da a la página su propio onbeforeunload, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up declara una Content-Security-Policy que prohíbe los scripts en línea, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up declara una Content-Security-Policy que prohíbe los estilos en línea, así que el recuadro se mostrará sin su propio aspecto.</translation>
     </message>
     <message>
         <source>The pop-up message has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje del pop-up tiene un script que usa %1, así que puede que el pop-up de salida no funcione.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja abierto un comentario (&lt;!--), así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja su marcado sin terminar, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja abierto un comentario (&lt;!--), así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas deja su marcado sin terminar, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas tiene un elemento propio con el id %1, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas termina antes de tiempo el texto que contiene la página nueva, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas coloca un elemento propio dentro de ExitDive, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas cierra un elemento &lt;div&gt; que no abrió, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas le da a la página su propio onbeforeunload, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas declara una Content-Security-Policy que prohíbe los scripts en línea, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas declara una Content-Security-Policy que prohíbe los estilos en línea, así que el recuadro se mostrará sin su propio aspecto.</translation>
     </message>
     <message>
         <source>The sales page title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página de ventas tiene un script que usa %1, así que puede que el pop-up de salida no funcione.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja abierto un comentario (&lt;!--), así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja su marcado sin terminar, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja abierto un comentario (&lt;!--), así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas deja su marcado sin terminar, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas tiene un elemento propio con el id %1, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas termina antes de tiempo el texto que contiene la página nueva, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas coloca un elemento propio dentro de ExitDive, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas cierra un elemento &lt;div&gt; que no abrió, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas le da a la página su propio onbeforeunload, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas declara una Content-Security-Policy que prohíbe los scripts en línea, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas declara una Content-Security-Policy que prohíbe los estilos en línea, así que el recuadro se mostrará sin su propio aspecto.</translation>
     </message>
     <message>
         <source>The sales page head has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas tiene un script que usa %1, así que puede que el pop-up de salida no funcione.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja abierto un comentario (&lt;!--), así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja su marcado sin terminar, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja abierto un comentario (&lt;!--), así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas deja su marcado sin terminar, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas tiene un elemento propio con el id %1, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas termina antes de tiempo el texto que contiene la página nueva, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas coloca un elemento propio dentro de ExitDive, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas cierra un elemento &lt;div&gt; que no abrió, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas le da a la página su propio onbeforeunload, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas declara una Content-Security-Policy que prohíbe los scripts en línea, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas declara una Content-Security-Policy que prohíbe los estilos en línea, así que el recuadro se mostrará sin su propio aspecto.</translation>
     </message>
     <message>
         <source>The sales page body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página de ventas tiene un script que usa %1, así que puede que el pop-up de salida no funcione.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja abierto un comentario (&lt;!--), así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja su marcado sin terminar, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja abierto un comentario (&lt;!--), así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva deja su marcado sin terminar, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva tiene un elemento propio con el id %1, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva termina antes de tiempo el texto que contiene la página nueva, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva coloca un elemento propio dentro de ExitDive, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva cierra un elemento &lt;div&gt; que no abrió, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva le da a la página su propio onbeforeunload, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva declara una Content-Security-Policy que prohíbe los scripts en línea, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva declara una Content-Security-Policy que prohíbe los estilos en línea, así que el recuadro se mostrará sin su propio aspecto.</translation>
     </message>
     <message>
         <source>The new page&apos;s title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la página nueva tiene un script que usa %1, así que puede que el pop-up de salida no funcione.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja abierto un comentario (&lt;!--), así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja su marcado sin terminar, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja abierto un comentario (&lt;!--), así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva deja su marcado sin terminar, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva tiene un elemento propio con el id %1, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva termina antes de tiempo el texto que contiene la página nueva, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva coloca un elemento propio dentro de ExitDive, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva cierra un elemento &lt;div&gt; que no abrió, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva le da a la página su propio onbeforeunload, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva declara una Content-Security-Policy que prohíbe los scripts en línea, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva declara una Content-Security-Policy que prohíbe los estilos en línea, así que el recuadro se mostrará sin su propio aspecto.</translation>
     </message>
     <message>
         <source>The new page&apos;s body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la página nueva tiene un script que usa %1, así que puede que el pop-up de salida no funcione.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja abierto un elemento &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja sin terminar una etiqueta &lt;%1&gt;, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja abierto un comentario (&lt;!--), así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja su marcado sin terminar, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja abierto un elemento &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja sin terminar una etiqueta &lt;%1&gt;, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja abierto un comentario (&lt;!--), así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final deja su marcado sin terminar, así que el recuadro no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final tiene un elemento propio con el id %1, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final termina antes de tiempo el texto que contiene la página nueva, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final coloca un elemento propio dentro de ExitDive, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final cierra un elemento &lt;div&gt; que no abrió, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final le da a la página su propio onbeforeunload, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final declara una Content-Security-Policy que prohíbe los scripts en línea, así que el pop-up de salida no funcionará.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final declara una Content-Security-Policy que prohíbe los estilos en línea, así que el recuadro se mostrará sin su propio aspecto.</translation>
     </message>
     <message>
         <source>Your edit of the finished page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final tiene un script que usa %1, así que puede que el pop-up de salida no funcione.</translation>
     </message>
     <message>
         <source>Your edit of the finished page changes the exit pop-up&apos;s own code, so the exit pop-up may not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio en la página final modifica el código propio del pop-up de salida, así que puede que el pop-up de salida no funcione.</translation>
     </message>
     <message>
         <source>The sales page head hides the page&apos;s charset label from browsers, so they may show its characters wrongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera de la página de ventas oculta a los navegadores la indicación de charset de la página, así que puede que muestren mal sus caracteres.</translation>
     </message>
     <message>
         <source>The page no longer holds the exit pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página ya no contiene el pop-up de salida.</translation>
     </message>
     <message>
         <source>The page is no longer built the way the exit pop-up needs, so it will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página ya no está construida como la necesita el pop-up de salida, así que no funcionará.</translation>
     </message>
     <message>
         <source>The page is too complex to check (elements nested more than %1 deep), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the deepest nesting checked, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado compleja para comprobarla (elementos anidados en más de %1 niveles), así que no se ha comprobado si el pop-up de salida funciona.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 MiB of memory to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the memory the check may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado compleja para comprobarla (leerla requeriría más de %1 MiB de memoria), así que no se ha comprobado si el pop-up de salida funciona.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 seconds to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the time the check may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado compleja para comprobarla (leerla llevaría más de %1 segundos), así que no se ha comprobado si el pop-up de salida funciona.</translation>
     </message>
 </context>
 <context>
@@ -919,42 +919,42 @@
     <message>
         <source>Cannot write file &quot;%1&quot;. %2. Its former contents are kept in &quot;%3&quot;, hidden</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop, and %3 the path of the hidden copy of the file&apos;s former contents. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo «%1». %2. Su contenido anterior se conserva en el archivo oculto «%3»</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». Es una carpeta, no un archivo normal</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». Es una tubería con nombre, no un archivo normal</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». Es un dispositivo, no un archivo normal</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». Es un socket, no un archivo normal</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». No es un archivo normal</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
 </context>
 <context>

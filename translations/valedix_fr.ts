@@ -13,37 +13,37 @@
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>There is no cache folder to write the preview to</source>
         <extracomment>No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucun dossier de cache où écrire l’aperçu</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It is a link, and the preview is not written through links</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». C’est un lien, et l’aperçu n’est jamais écrit à travers un lien</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It belongs to another user</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». Il appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>The desktop has no program to open &quot;%1&quot; with</source>
         <extracomment>%1 is the path of the page written for the browser. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n’a aucun programme pour ouvrir «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -58,90 +58,90 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». C’est un dossier, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». Ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». C’est un tube nommé, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». C’est un périphérique, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». C’est un socket, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is larger than 256 MiB, too large for a page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse 256 MiB, c’est trop volumineux pour une page</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>The page names the encoding &quot;%1&quot;, which browsers refuse to decode: they show one replacement character (U+FFFD) instead of the page, and so does the body box.</source>
         <extracomment>%1 is the encoding&apos;s name as the page gives it, as hz-gb-2312.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page indique l’encodage «&#xa0;%1&#xa0;», que les navigateurs refusent de décoder&#xa0;: ils affichent un seul caractère de remplacement (U+FFFD) à la place de la page, et le champ du corps aussi.</translation>
     </message>
     <message>
         <source>The page is written in the %1 encoding, which this system cannot read</source>
         <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page est écrite dans l’encodage %1, que ce système ne sait pas lire</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est vide</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. The page is written in the %2 encoding, which this system cannot read</source>
         <extracomment>%1 is the file&apos;s path, %2 the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». La page est écrite dans l’encodage %2, que ce système ne sait pas lire</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an HTML page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une page HTML</translation>
     </message>
     <message>
         <source>The page&apos;s &lt;title&gt; is never closed, so browsers read all the rest of the page as its title: the title box has it, and the body box is left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La balise &lt;title&gt; de la page n’est jamais fermée, si bien que les navigateurs lisent tout le reste de la page comme son titre&#xa0;: le champ du titre le contient, et le champ du corps reste vide.</translation>
     </message>
     <message>
         <source>The page is a frameset: browsers show the pages its frames name instead of a body, so the body box has what follows its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page est un frameset&#xa0;: les navigateurs affichent les pages désignées par ses cadres au lieu d’un corps, si bien que le champ du corps contient ce qui suit son en-tête.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (elements nested more than %1 deep), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the deepest nesting read, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page est trop complexe pour être lue comme le fait un navigateur (éléments imbriqués sur plus de %1 niveaux)&#xa0;: son titre et son corps ont donc été repérés par leurs seules balises.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 MiB of memory to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the memory the reading may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page est trop complexe pour être lue comme le fait un navigateur (sa lecture demanderait plus de %1 MiB de mémoire)&#xa0;: son titre et son corps ont donc été repérés par leurs seules balises.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 seconds to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the time the reading may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page est trop complexe pour être lue comme le fait un navigateur (sa lecture prendrait plus de %1 secondes)&#xa0;: son titre et son corps ont donc été repérés par leurs seules balises.</translation>
     </message>
 </context>
 <context>
@@ -149,753 +149,753 @@
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse un commentaire (&lt;!--) ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse son balisage inachevé&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse un commentaire (&lt;!--) ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page laisse son balisage inachevé&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page contient son propre élément d’id %1&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page termine prématurément le texte qui contient la nouvelle page&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page place son propre élément dans ExitDive&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page ferme un élément &lt;div&gt; qu’elle n’a pas ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page a son propre onbeforeunload&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page déclare une Content-Security-Policy qui interdit les scripts inline&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page déclare une Content-Security-Policy qui interdit les styles inline&#xa0;: l’encadré s’affichera donc sans sa propre mise en forme.</translation>
     </message>
     <message>
         <source>The page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page contient un script qui utilise %1&#xa0;: le pop-up de sortie pourrait donc ne pas fonctionner.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse un commentaire (&lt;!--) ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse son balisage inachevé&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse un commentaire (&lt;!--) ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up laisse son balisage inachevé&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up contient son propre élément d’id %1&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up termine prématurément le texte qui contient la nouvelle page&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up place son propre élément dans ExitDive&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up ferme un élément &lt;div&gt; qu’il n’a pas ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up donne à la page son propre onbeforeunload&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up déclare une Content-Security-Policy qui interdit les scripts inline&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up déclare une Content-Security-Policy qui interdit les styles inline&#xa0;: l’encadré s’affichera donc sans sa propre mise en forme.</translation>
     </message>
     <message>
         <source>The pop-up message has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le message du pop-up contient un script qui utilise %1&#xa0;: le pop-up de sortie pourrait donc ne pas fonctionner.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse un commentaire (&lt;!--) ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse son balisage inachevé&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse un commentaire (&lt;!--) ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente laisse son balisage inachevé&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente contient son propre élément d’id %1&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente termine prématurément le texte qui contient la nouvelle page&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente place son propre élément dans ExitDive&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente ferme un élément &lt;div&gt; qu’il n’a pas ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente donne à la page son propre onbeforeunload&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente déclare une Content-Security-Policy qui interdit les scripts inline&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente déclare une Content-Security-Policy qui interdit les styles inline&#xa0;: l’encadré s’affichera donc sans sa propre mise en forme.</translation>
     </message>
     <message>
         <source>The sales page title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la page de vente contient un script qui utilise %1&#xa0;: le pop-up de sortie pourrait donc ne pas fonctionner.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse un commentaire (&lt;!--) ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse son balisage inachevé&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse un commentaire (&lt;!--) ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente laisse son balisage inachevé&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente contient son propre élément d’id %1&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente termine prématurément le texte qui contient la nouvelle page&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente place son propre élément dans ExitDive&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente ferme un élément &lt;div&gt; qu’il n’a pas ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente donne à la page son propre onbeforeunload&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente déclare une Content-Security-Policy qui interdit les scripts inline&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente déclare une Content-Security-Policy qui interdit les styles inline&#xa0;: l’encadré s’affichera donc sans sa propre mise en forme.</translation>
     </message>
     <message>
         <source>The sales page head has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente contient un script qui utilise %1&#xa0;: le pop-up de sortie pourrait donc ne pas fonctionner.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse un commentaire (&lt;!--) ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse son balisage inachevé&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse un commentaire (&lt;!--) ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente laisse son balisage inachevé&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente contient son propre élément d’id %1&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente termine prématurément le texte qui contient la nouvelle page&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente place son propre élément dans ExitDive&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente ferme un élément &lt;div&gt; qu’il n’a pas ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente donne à la page son propre onbeforeunload&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente déclare une Content-Security-Policy qui interdit les scripts inline&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente déclare une Content-Security-Policy qui interdit les styles inline&#xa0;: l’encadré s’affichera donc sans sa propre mise en forme.</translation>
     </message>
     <message>
         <source>The sales page body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la page de vente contient un script qui utilise %1&#xa0;: le pop-up de sortie pourrait donc ne pas fonctionner.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse un commentaire (&lt;!--) ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse son balisage inachevé&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse un commentaire (&lt;!--) ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page laisse son balisage inachevé&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page contient son propre élément d’id %1&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page termine prématurément le texte qui contient la nouvelle page&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page place son propre élément dans ExitDive&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page ferme un élément &lt;div&gt; qu’il n’a pas ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page donne à la page son propre onbeforeunload&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page déclare une Content-Security-Policy qui interdit les scripts inline&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page déclare une Content-Security-Policy qui interdit les styles inline&#xa0;: l’encadré s’affichera donc sans sa propre mise en forme.</translation>
     </message>
     <message>
         <source>The new page&apos;s title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la nouvelle page contient un script qui utilise %1&#xa0;: le pop-up de sortie pourrait donc ne pas fonctionner.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse un commentaire (&lt;!--) ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse son balisage inachevé&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse un commentaire (&lt;!--) ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page laisse son balisage inachevé&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page contient son propre élément d’id %1&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page termine prématurément le texte qui contient la nouvelle page&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page place son propre élément dans ExitDive&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page ferme un élément &lt;div&gt; qu’il n’a pas ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page donne à la page son propre onbeforeunload&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page déclare une Content-Security-Policy qui interdit les scripts inline&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page déclare une Content-Security-Policy qui interdit les styles inline&#xa0;: l’encadré s’affichera donc sans sa propre mise en forme.</translation>
     </message>
     <message>
         <source>The new page&apos;s body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le corps de la nouvelle page contient un script qui utilise %1&#xa0;: le pop-up de sortie pourrait donc ne pas fonctionner.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse un élément &lt;%1&gt; ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse une balise &lt;%1&gt; inachevée&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse un commentaire (&lt;!--) ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse son balisage inachevé&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse un élément &lt;%1&gt; ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse une balise &lt;%1&gt; inachevée&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse un commentaire (&lt;!--) ouvert&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale laisse son balisage inachevé&#xa0;: l’encadré ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale contient son propre élément d’id %1&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale termine prématurément le texte qui contient la nouvelle page&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale place son propre élément dans ExitDive&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale ferme un élément &lt;div&gt; qu’elle n’a pas ouvert&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale donne à la page son propre onbeforeunload&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale déclare une Content-Security-Policy qui interdit les scripts inline&#xa0;: le pop-up de sortie ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale déclare une Content-Security-Policy qui interdit les styles inline&#xa0;: l’encadré s’affichera donc sans sa propre mise en forme.</translation>
     </message>
     <message>
         <source>Your edit of the finished page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale contient un script qui utilise %1&#xa0;: le pop-up de sortie pourrait donc ne pas fonctionner.</translation>
     </message>
     <message>
         <source>Your edit of the finished page changes the exit pop-up&apos;s own code, so the exit pop-up may not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de la page finale change le code même du pop-up de sortie&#xa0;: le pop-up de sortie pourrait donc ne pas fonctionner.</translation>
     </message>
     <message>
         <source>The sales page head hides the page&apos;s charset label from browsers, so they may show its characters wrongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de la page de vente cache aux navigateurs l’indication de charset de la page&#xa0;: ils pourraient donc mal afficher ses caractères.</translation>
     </message>
     <message>
         <source>The page no longer holds the exit pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page ne contient plus le pop-up de sortie.</translation>
     </message>
     <message>
         <source>The page is no longer built the way the exit pop-up needs, so it will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’est plus construite comme le pop-up de sortie l’exige&#xa0;: il ne fonctionnera donc pas.</translation>
     </message>
     <message>
         <source>The page is too complex to check (elements nested more than %1 deep), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the deepest nesting checked, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page est trop complexe pour être vérifiée (éléments imbriqués sur plus de %1 niveaux)&#xa0;: le fonctionnement du pop-up de sortie n’a donc pas été vérifié.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 MiB of memory to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the memory the check may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page est trop complexe pour être vérifiée (sa lecture demanderait plus de %1 MiB de mémoire)&#xa0;: le fonctionnement du pop-up de sortie n’a donc pas été vérifié.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 seconds to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the time the check may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page est trop complexe pour être vérifiée (sa lecture prendrait plus de %1 secondes)&#xa0;: le fonctionnement du pop-up de sortie n’a donc pas été vérifié.</translation>
     </message>
 </context>
 <context>
@@ -919,42 +919,42 @@
     <message>
         <source>Cannot write file &quot;%1&quot;. %2. Its former contents are kept in &quot;%3&quot;, hidden</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop, and %3 the path of the hidden copy of the file&apos;s former contents. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;». %2. Son ancien contenu est conservé dans le fichier caché «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». C’est un dossier, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». C’est un tube nommé, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». C’est un périphérique, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». C’est un socket, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». Ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>

@@ -13,37 +13,37 @@
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta “%1”. %2</translation>
     </message>
     <message>
         <source>There is no cache folder to write the preview to</source>
         <extracomment>No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma pasta de cache onde gravar a visualização</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It is a link, and the preview is not written through links</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta “%1”. É um link, e a visualização não é gravada através de links</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. It belongs to another user</source>
         <extracomment>%1 is the folder&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta “%1”. Ela pertence a outro usuário</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo “%1”. %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo “%1”. %2</translation>
     </message>
     <message>
         <source>The desktop has no program to open &quot;%1&quot; with</source>
         <extracomment>%1 is the path of the page written for the browser. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A área de trabalho não tem nenhum programa para abrir “%1”</translation>
     </message>
 </context>
 <context>
@@ -58,90 +58,90 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo “%1”. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo “%1”. É uma pasta, não um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo “%1”. Não é um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo “%1”. É um pipe nomeado, não um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo “%1”. É um dispositivo, não um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to open. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo “%1”. É um socket, não um arquivo comum</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is larger than 256 MiB, too large for a page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo “%1” tem mais de 256 MiB, grande demais para uma página</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo “%1”. %2</translation>
     </message>
     <message>
         <source>The page names the encoding &quot;%1&quot;, which browsers refuse to decode: they show one replacement character (U+FFFD) instead of the page, and so does the body box.</source>
         <extracomment>%1 is the encoding&apos;s name as the page gives it, as hz-gb-2312.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página indica a codificação “%1”, que os navegadores se recusam a decodificar: eles mostram um único caractere de substituição (U+FFFD) no lugar da página, e o campo do corpo também.</translation>
     </message>
     <message>
         <source>The page is written in the %1 encoding, which this system cannot read</source>
         <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página está escrita na codificação %1, que este sistema não consegue ler</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo “%1” está vazio</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. The page is written in the %2 encoding, which this system cannot read</source>
         <extracomment>%1 is the file&apos;s path, %2 the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo “%1”. A página está escrita na codificação %2, que este sistema não consegue ler</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an HTML page</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo “%1” não é uma página HTML</translation>
     </message>
     <message>
         <source>The page&apos;s &lt;title&gt; is never closed, so browsers read all the rest of the page as its title: the title box has it, and the body box is left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tag &lt;title&gt; da página nunca é fechada, então os navegadores leem todo o resto da página como o título dela: o campo do título fica com esse conteúdo, e o campo do corpo fica vazio.</translation>
     </message>
     <message>
         <source>The page is a frameset: browsers show the pages its frames name instead of a body, so the body box has what follows its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página é um frameset: os navegadores mostram as páginas indicadas pelos frames dela em vez de um corpo, então o campo do corpo fica com o que vem depois do cabeçalho dela.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (elements nested more than %1 deep), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the deepest nesting read, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página é complexa demais para ser lida como um navegador lê (elementos aninhados em mais de %1 níveis), então o título e o corpo dela foram encontrados apenas pelas tags.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 MiB of memory to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the memory the reading may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página é complexa demais para ser lida como um navegador lê (a leitura exigiria mais de %1 MiB de memória), então o título e o corpo dela foram encontrados apenas pelas tags.</translation>
     </message>
     <message>
         <source>The page is too complex to read as a browser does (more than %1 seconds to read), so its title and body were found by their tags alone.</source>
         <extracomment>%1 is the time the reading may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página é complexa demais para ser lida como um navegador lê (a leitura levaria mais de %1 segundos), então o título e o corpo dela foram encontrados apenas pelas tags.</translation>
     </message>
 </context>
 <context>
@@ -149,753 +149,753 @@
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa um comentário (&lt;!--) aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa sua marcação incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa um comentário (&lt;!--) aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página deixa sua marcação incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página tem um elemento próprio com o id %1, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página encerra antes da hora o texto que contém a nova página, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página coloca um elemento próprio dentro de ExitDive, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página fecha um elemento &lt;div&gt; que não abriu, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página tem um onbeforeunload próprio, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página declara uma Content-Security-Policy que proíbe scripts inline, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página declara uma Content-Security-Policy que proíbe estilos inline, então a caixa na página vai aparecer sem o visual próprio dela.</translation>
     </message>
     <message>
         <source>The page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página tem um script que usa %1, então o pop-up de saída pode não funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa um comentário (&lt;!--) aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa sua marcação incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa um comentário (&lt;!--) aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up deixa sua marcação incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up tem um elemento próprio com o id %1, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up encerra antes da hora o texto que contém a nova página, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up coloca um elemento próprio dentro de ExitDive, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up fecha um elemento &lt;div&gt; que não abriu, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up dá à página um onbeforeunload próprio, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up declara uma Content-Security-Policy que proíbe scripts inline, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The pop-up message declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up declara uma Content-Security-Policy que proíbe estilos inline, então a caixa na página vai aparecer sem o visual próprio dela.</translation>
     </message>
     <message>
         <source>The pop-up message has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mensagem do pop-up tem um script que usa %1, então o pop-up de saída pode não funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa um comentário (&lt;!--) aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa sua marcação incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa um comentário (&lt;!--) aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas deixa sua marcação incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas tem um elemento próprio com o id %1, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas encerra antes da hora o texto que contém a nova página, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas coloca um elemento próprio dentro de ExitDive, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas fecha um elemento &lt;div&gt; que não abriu, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas dá à página um onbeforeunload próprio, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas declara uma Content-Security-Policy que proíbe scripts inline, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas declara uma Content-Security-Policy que proíbe estilos inline, então a caixa na página vai aparecer sem o visual próprio dela.</translation>
     </message>
     <message>
         <source>The sales page title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da página de vendas tem um script que usa %1, então o pop-up de saída pode não funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa um comentário (&lt;!--) aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa sua marcação incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa um comentário (&lt;!--) aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas deixa sua marcação incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas tem um elemento próprio com o id %1, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas encerra antes da hora o texto que contém a nova página, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas coloca um elemento próprio dentro de ExitDive, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas fecha um elemento &lt;div&gt; que não abriu, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas dá à página um onbeforeunload próprio, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas declara uma Content-Security-Policy que proíbe scripts inline, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page head declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas declara uma Content-Security-Policy que proíbe estilos inline, então a caixa na página vai aparecer sem o visual próprio dela.</translation>
     </message>
     <message>
         <source>The sales page head has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas tem um script que usa %1, então o pop-up de saída pode não funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa um comentário (&lt;!--) aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa sua marcação incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa um comentário (&lt;!--) aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas deixa sua marcação incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas tem um elemento próprio com o id %1, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas encerra antes da hora o texto que contém a nova página, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas coloca um elemento próprio dentro de ExitDive, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas fecha um elemento &lt;div&gt; que não abriu, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas dá à página um onbeforeunload próprio, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas declara uma Content-Security-Policy que proíbe scripts inline, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The sales page body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas declara uma Content-Security-Policy que proíbe estilos inline, então a caixa na página vai aparecer sem o visual próprio dela.</translation>
     </message>
     <message>
         <source>The sales page body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da página de vendas tem um script que usa %1, então o pop-up de saída pode não funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa um comentário (&lt;!--) aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa sua marcação incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa um comentário (&lt;!--) aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página deixa sua marcação incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página tem um elemento próprio com o id %1, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página encerra antes da hora o texto que contém a nova página, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página coloca um elemento próprio dentro de ExitDive, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página fecha um elemento &lt;div&gt; que não abriu, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página dá à página um onbeforeunload próprio, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página declara uma Content-Security-Policy que proíbe scripts inline, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s title declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página declara uma Content-Security-Policy que proíbe estilos inline, então a caixa na página vai aparecer sem o visual próprio dela.</translation>
     </message>
     <message>
         <source>The new page&apos;s title has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O título da nova página tem um script que usa %1, então o pop-up de saída pode não funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa um comentário (&lt;!--) aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa sua marcação incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa um comentário (&lt;!--) aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página deixa sua marcação incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página tem um elemento próprio com o id %1, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página encerra antes da hora o texto que contém a nova página, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página coloca um elemento próprio dentro de ExitDive, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página fecha um elemento &lt;div&gt; que não abriu, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página dá à página um onbeforeunload próprio, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página declara uma Content-Security-Policy que proíbe scripts inline, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>The new page&apos;s body declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página declara uma Content-Security-Policy que proíbe estilos inline, então a caixa na página vai aparecer sem o visual próprio dela.</translation>
     </message>
     <message>
         <source>The new page&apos;s body has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O corpo da nova página tem um script que usa %1, então o pop-up de saída pode não funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa um elemento &lt;%1&gt; aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the exit pop-up will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa uma tag &lt;%1&gt; incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa um comentário (&lt;!--) aberto, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa sua marcação incompleta, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; element open, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa um elemento &lt;%1&gt; aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;a&quot; in English, as script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves an &lt;%1&gt; tag unfinished, so the in-page message box will not work.</source>
         <extracomment>%1 is the name of an HTML element that takes &quot;an&quot; in English, as iframe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa uma tag &lt;%1&gt; incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves a comment (&lt;!--) open, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa um comentário (&lt;!--) aberto, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page leaves its markup unfinished, so the in-page message box will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final deixa sua marcação incompleta, então a caixa na página não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page holds an element of its own with the id %1, so the exit pop-up will not work.</source>
         <extracomment>%1 is the id of one of the page&apos;s own elements, MainBody or ExitDive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final tem um elemento próprio com o id %1, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page ends the text that the new page travels in, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final encerra antes da hora o texto que contém a nova página, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page puts an element of its own into ExitDive, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final coloca um elemento próprio dentro de ExitDive, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page closes a &lt;div&gt; element that it did not open, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final fecha um elemento &lt;div&gt; que não abriu, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page gives the page an onbeforeunload of its own, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final dá à página um onbeforeunload próprio, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline scripts, so the exit pop-up will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final declara uma Content-Security-Policy que proíbe scripts inline, então o pop-up de saída não vai funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page declares a Content-Security-Policy that forbids inline styles, so the in-page message box will show without its own look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final declara uma Content-Security-Policy que proíbe estilos inline, então a caixa na página vai aparecer sem o visual próprio dela.</translation>
     </message>
     <message>
         <source>Your edit of the finished page has a script that uses %1, so the exit pop-up may not work.</source>
         <extracomment>%1 is the name that the script uses: PreventExitPop, ExitPop or onbeforeunload.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final tem um script que usa %1, então o pop-up de saída pode não funcionar.</translation>
     </message>
     <message>
         <source>Your edit of the finished page changes the exit pop-up&apos;s own code, so the exit pop-up may not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua edição da página final altera o próprio código do pop-up de saída, então o pop-up de saída pode não funcionar.</translation>
     </message>
     <message>
         <source>The sales page head hides the page&apos;s charset label from browsers, so they may show its characters wrongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho da página de vendas esconde dos navegadores a indicação de charset da página, então eles podem mostrar os caracteres dela de forma errada.</translation>
     </message>
     <message>
         <source>The page no longer holds the exit pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página não contém mais o pop-up de saída.</translation>
     </message>
     <message>
         <source>The page is no longer built the way the exit pop-up needs, so it will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página não está mais montada do jeito que o pop-up de saída precisa, então ele não vai funcionar.</translation>
     </message>
     <message>
         <source>The page is too complex to check (elements nested more than %1 deep), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the deepest nesting checked, as 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página é complexa demais para ser verificada (elementos aninhados em mais de %1 níveis), então não foi verificado se o pop-up de saída funciona.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 MiB of memory to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the memory the check may take, in MiB, as 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página é complexa demais para ser verificada (a leitura exigiria mais de %1 MiB de memória), então não foi verificado se o pop-up de saída funciona.</translation>
     </message>
     <message>
         <source>The page is too complex to check (more than %1 seconds to read), so whether the exit pop-up works was not checked.</source>
         <extracomment>%1 is the time the check may take, in seconds, as 0.4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página é complexa demais para ser verificada (a leitura levaria mais de %1 segundos), então não foi verificado se o pop-up de saída funciona.</translation>
     </message>
 </context>
 <context>
@@ -919,42 +919,42 @@
     <message>
         <source>Cannot write file &quot;%1&quot;. %2. Its former contents are kept in &quot;%3&quot;, hidden</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop, and %3 the path of the hidden copy of the file&apos;s former contents. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo “%1”. %2. O conteúdo anterior dele está guardado no arquivo oculto “%3”</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo “%1”. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a folder, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo “%1”. É uma pasta, não um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a named pipe, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo “%1”. É um pipe nomeado, não um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a device, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo “%1”. É um dispositivo, não um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a socket, not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo “%1”. É um socket, não um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is not a regular file</source>
         <extracomment>%1 is the path of what the user chose to save to. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo “%1”. Não é um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the user&apos;s language and without its full stop. No full stop at the end: the error box adds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo “%1”. %2</translation>
     </message>
 </context>
 <context>
