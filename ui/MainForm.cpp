@@ -138,8 +138,8 @@ QString DraggedFile(const QMimeData* data) {
 }
 
 // Whether the window speaks a translation of its words, which may need more room than the design
-// gives them: every step's controls are then built with the window, so that the room they need
-// is known before it is first shown and its size stays the same from step to step.
+// gives them: every step's controls are then built as soon as the window is first on screen, so
+// that it takes the room they need before the user goes on, and keeps that size from step to step.
 bool SpeaksATranslation() { return TMainForm::tr("&Next >") != QLatin1String("&Next >"); }
 
 // The button that clears work brought back, along the top right of the links, made only then.
@@ -274,7 +274,7 @@ void TMainForm::FormCreate() {
     panel->SetCaption(tr("Step %1.").arg(n));
   }
   PrepareStep(1, {ui->DialogText, ui->InPageMessage, ui->InPageOptionsButton});
-  if (SpeaksATranslation()) BuildStep(kStepCount);
+  m_buildLaterSteps = SpeaksATranslation();
   // Shown whatever the start does: a failed build leaves the wizard where it was, not the
   // window half-done.
   struct ShowAfterwards {
@@ -416,6 +416,11 @@ void TMainForm::BuildAllSteps() {
 
 void TMainForm::paintEvent(QPaintEvent* event) {
   PaintGuarded(this, [this, event] { FormPaint(event->region()); });
+  // After the first paint, so that the window is on screen as soon as in English.
+  if (m_buildLaterSteps) {
+    m_buildLaterSteps = false;
+    QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { BuildStep(kStepCount); }); });
+  }
 }
 
 void TMainForm::FormPaint(const QRegion& dirty) {

@@ -208,7 +208,8 @@ class TMainForm : public QWidget {
   std::map<QObject*, TDropTarget> m_dropTargets;
   QString m_keptWorkPath;                // empty: nothing is kept
   QPushButton* m_startAfresh = nullptr;  // shown while restored work is in the window
-  bool m_closeUnkept = false;            // a close failed to keep the work: the next one closes
+  bool m_buildLaterSteps = false;  // in a translation: steps 2 to 5, once the window is painted
+  bool m_closeUnkept = false;      // a close failed to keep the work: the next one closes
 };
 
 }  // namespace valedix
