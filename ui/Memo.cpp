@@ -136,6 +136,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     verticalScrollBar()->setStyle(new TBandedScrollBarStyle(QStyleFactory::create("fusion"), this));
   }
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TMemo::KeepCaretParagraphShaped);
+  // The caret put elsewhere than typing puts it ends the run of typing.
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (!m_typingKey && !m_mending) EndTypingRun();
+  });
   connect(document(), &QTextDocument::contentsChange, this, &TMemo::NoteChange);
 }
 
@@ -143,6 +147,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 // such a step to the edit before it, and redo takes it with the edit it follows; nothing is
 // mended in between, so that no new step comes between them.
 void TMemo::Undo() {
+  EndTypingRun();
   const QString before = Text();
   m_mending = true;
   undo();
@@ -151,6 +156,7 @@ void TMemo::Undo() {
 }
 
 void TMemo::Redo() {
+  EndTypingRun();
   m_mending = true;
   redo();
   if (document()->isRedoAvailable()) {
@@ -475,8 +481,19 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // A key that types a character goes on with the run of typing; any other ends it first, so that
+  // the cut the run may need joins the run's own step.
+  const Qt::KeyboardModifiers held = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  const bool types = !isReadOnly() && !event->text().isEmpty() && event->text().front().isPrint() &&
+                     (held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier)) &&
+                     !textCursor().hasSelection();
+  if (!types) EndTypingRun();
+  m_typingKey = types;
+  m_typing = m_typing || types;
   if (!m_mayHoldMarks) {
     QPlainTextEdit::keyPressEvent(event);
+    m_typingKey = false;
+    MendPieces();
     return;
   }
   // A caret at the end of a piece, where a click past a row's end puts it, acts from the start of
@@ -516,8 +533,15 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
   }
 
   QPlainTextEdit::keyPressEvent(event);
+  m_typingKey = false;
   MendPieces();
   PlaceCaretBetweenPieces(event);
+}
+
+void TMemo::EndTypingRun() {
+  if (!m_typing) return;
+  m_typing = false;
+  MendPieces();
 }
 
 void TMemo::PlaceCaretBetweenPieces(const QKeyEvent* event) {
@@ -539,6 +563,14 @@ void TMemo::PlaceCaretBetweenPieces(const QKeyEvent* event) {
 }
 
 bool TMemo::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::FocusOut:
+    case QEvent::InputMethod:
+    case QEvent::Hide: EndTypingRun(); break;
+    default: break;
+  }
   const bool done = QPlainTextEdit::event(event);
   MendPieces();
   return done;
@@ -552,6 +584,8 @@ bool TMemo::viewportEvent(QEvent* event) {
 
 void TMemo::NoteChange(int from, int removed, int added) {
   if (m_mending) return;
+  // A change that no key typed (a paste, the program's own) is no part of the run.
+  if (!m_typingKey) m_typing = false;
   if (m_changedFrom < 0) {
     m_changedFrom = from;
     m_changedTo = from + added;
@@ -569,6 +603,12 @@ void TMemo::MendPieces() {
   if (from < 0 || m_mending) return;
   QTextDocument* doc = document();
   QTextBlock block = doc->findBlock(from);
+  if (m_typing) {
+    // Typing on: the range waits for the run's end.
+    m_changedFrom = from;
+    m_changedTo = to;
+    return;
+  }
   // Without marks there is nothing to mend unless the edit made a long line.
   if (!m_mayHoldMarks) {
     bool longLine = false;

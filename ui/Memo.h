@@ -92,6 +92,11 @@ class TMemo : public QPlainTextEdit {
   int m_changedFrom = -1;
   int m_changedTo = -1;
   bool m_mending = false;  // while MendPieces edits, which is not an edit to note
+  // A run of typed characters goes on. A line it makes long is cut when the run ends, so that the
+  // run stays the one step to undo that Qt makes of it; while a key types, `m_typingKey` is set.
+  bool m_typing = false;
+  bool m_typingKey = false;
+  void EndTypingRun();
 };
 
 }  // namespace valedix

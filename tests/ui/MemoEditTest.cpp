@@ -107,6 +107,12 @@ class MemoEditTest : public QObject {
            "ctrl+z | ctrl+shift+z | ctrl+v | ctrl+z"
         << true;
     QTest::newRow("paste, undo, then type") << "text=short(4) | ctrl+v | ctrl+z | type X" << true;
+    QTest::newRow("type across the long-line limit, then undo the whole run")
+        << "text=long(8190,1) | at 8190 | type \"  \u00e9ab\" | ctrl+z | enter" << false;
+    QTest::newRow("type across the limit, type elsewhere, undo and redo")
+        << "text=long(8190,1) | at 8190 | type \u20acXab | at 8190 | type \u20acXX | ctrl+z | "
+           "ctrl+shift+z"
+        << false;
 
     // Where the rows start: as in the one line the pieces make, until a piece is edited.
     QTest::newRow("Down over a piece cut just after a line separator")
