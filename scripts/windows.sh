@@ -130,6 +130,14 @@ build_dep jpeg "$(source_version libjpeg-turbo)" \
   debian_source libjpeg-turbo "$(source_version libjpeg-turbo)"
 build_dep gumbo "$(source_version gumbo-parser)" \
   debian_source gumbo-parser "$(source_version gumbo-parser)"
+# Qt's own translations for each language the program speaks, where the Windows Qt looks for them
+# (its translations folder, which the tests under Wine use too), from Debian's: the files are the
+# same on every system.
+mkdir -p "$prefix/qt/translations"
+for translation in "$source"/translations/valedix_*.ts; do
+  language=$(basename "$translation" .ts)
+  cp "/usr/share/qt6/translations/qtbase_${language#valedix_}.qm" "$prefix/qt/translations/"
+done
 if [ $run_tests -eq 1 ]; then
   build_dep gtest "$(dpkg-query -W -f='${Version}' googletest)" echo /usr/src/googletest
 fi
@@ -183,12 +191,8 @@ while [ ${#pending[@]} -gt 0 ]; do
 done
 $triple-strip --strip-unneeded "$dist"/*.exe "$dist"/*.dll "$dist"/*/*.dll
 # Qt's own words (its file dialogs, context menus and message boxes' buttons) in each language the
-# program speaks, from Debian's Qt translations: the files are the same on every system.
-mkdir -p "$dist/translations"
-for translation in "$source"/translations/valedix_*.ts; do
-  language=$(basename "$translation" .ts)
-  cp "/usr/share/qt6/translations/qtbase_${language#valedix_}.qm" "$dist/translations/"
-done
+# program speaks, beside the program.
+cp -r "$prefix/qt/translations" "$dist/translations"
 
 # The installer and the portable zip, named and described from the version resource that
 # valedix.exe carries, so Explorer and "Apps & features" say the same.
