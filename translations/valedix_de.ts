@@ -101,11 +101,6 @@
         <translation>Die Seite gibt die Codierung „%1“ an, die Browser nicht decodieren; statt der Seite zeigen sie ein einziges Ersatzzeichen (U+FFFD), und das Body-Feld ebenso.</translation>
     </message>
     <message>
-        <source>The page is written in the %1 encoding, which this system cannot read</source>
-        <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation>Die Seite ist in der Codierung %1 geschrieben, die dieses System nicht lesen kann</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
         <translation>Die Datei „%1“ ist leer</translation>

@@ -101,11 +101,6 @@
         <translation>La página indica la codificación «%1», que los navegadores se niegan a decodificar: en lugar de la página muestran un único carácter de reemplazo (U+FFFD), y el campo del cuerpo también.</translation>
     </message>
     <message>
-        <source>The page is written in the %1 encoding, which this system cannot read</source>
-        <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation>La página está escrita en la codificación %1, que este sistema no puede leer</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
         <translation>El archivo «%1» está vacío</translation>

@@ -101,11 +101,6 @@
         <translation>La page indique l’encodage «&#xa0;%1&#xa0;», que les navigateurs refusent de décoder&#xa0;: ils affichent un seul caractère de remplacement (U+FFFD) à la place de la page, et le champ du corps aussi.</translation>
     </message>
     <message>
-        <source>The page is written in the %1 encoding, which this system cannot read</source>
-        <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation>La page est écrite dans l’encodage %1, que ce système ne sait pas lire</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
         <translation>Le fichier «&#xa0;%1&#xa0;» est vide</translation>

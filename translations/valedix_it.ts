@@ -101,11 +101,6 @@
         <translation>La pagina dichiara la codifica «%1», che i browser si rifiutano di decodificare: al posto della pagina mostrano un solo carattere sostitutivo (U+FFFD), e così anche la casella del corpo.</translation>
     </message>
     <message>
-        <source>The page is written in the %1 encoding, which this system cannot read</source>
-        <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation>La pagina è scritta nella codifica %1, che questo sistema non è in grado di leggere</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
         <translation>Il file «%1» è vuoto</translation>

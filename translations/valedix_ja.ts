@@ -101,11 +101,6 @@
         <translation>このページはエンコーディング「%1」を指定していますが、ブラウザーはこのエンコーディングのデコードを拒否します。ページの代わりに置換文字（U+FFFD）が 1 つだけ表示され、本文の入力欄も同じになります。</translation>
     </message>
     <message>
-        <source>The page is written in the %1 encoding, which this system cannot read</source>
-        <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation>ページは %1 エンコーディングで書かれていますが、このシステムでは読み込めません</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
         <translation>ファイル「%1」は空です</translation>

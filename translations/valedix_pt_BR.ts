@@ -101,11 +101,6 @@
         <translation>A página indica a codificação “%1”, que os navegadores se recusam a decodificar: eles mostram um único caractere de substituição (U+FFFD) no lugar da página, e o campo do corpo também.</translation>
     </message>
     <message>
-        <source>The page is written in the %1 encoding, which this system cannot read</source>
-        <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation>A página está escrita na codificação %1, que este sistema não consegue ler</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
         <translation>O arquivo “%1” está vazio</translation>

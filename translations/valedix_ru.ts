@@ -101,11 +101,6 @@
         <translation>Страница указывает кодировку «%1», которую браузеры отказываются декодировать: вместо страницы они показывают один символ замены (U+FFFD), и в поле тела страницы будет то же самое.</translation>
     </message>
     <message>
-        <source>The page is written in the %1 encoding, which this system cannot read</source>
-        <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation>Страница записана в кодировке %1, которую эта система не может прочитать</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
         <translation>Файл «%1» пуст</translation>

@@ -101,11 +101,6 @@
         <translation>页面声明的编码为“%1”，浏览器拒绝解码这种编码：它们不显示页面，只显示一个替换字符（U+FFFD），正文输入框中也是如此。</translation>
     </message>
     <message>
-        <source>The page is written in the %1 encoding, which this system cannot read</source>
-        <extracomment>%1 is the encoding&apos;s name, as shift_jis. No full stop at the end: the error box adds it.</extracomment>
-        <translation>页面采用 %1 编码，本系统无法读取这种编码</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is empty</source>
         <extracomment>%1 is the file&apos;s path. No full stop at the end: the error box adds it.</extracomment>
         <translation>文件“%1”为空</translation>

@@ -1,5 +1,6 @@
 #include "ui/PageFile.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -50,17 +51,6 @@ std::optional<QString> Decode(QByteArrayView bytes, std::string_view encoding) {
       QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
   if (!decoder.isValid()) return std::nullopt;
   return decoder.decode(bytes);
-}
-
-// The page's bytes without their byte-order mark, and the encoding a browser reads them in.
-struct TSniffed {
-  QByteArrayView text;
-  std::string_view encoding;
-};
-TSniffed Sniffed(QByteArrayView bytes) {
-  const TPageEncoding sniffed =
-      SniffPageEncoding(std::string_view(bytes.data(), size_t(bytes.size())));
-  return {bytes.sliced(qsizetype(sniffed.byteOrderMark)), sniffed.encoding};
 }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -251,24 +241,11 @@ TPageFile Replaced(QByteArrayView bytes) {
 
 }  // namespace
 
-QString DecodePage(QByteArrayView bytes) {
-  const TSniffed sniffed = Sniffed(bytes);
-  std::optional<QString> text = Decode(sniffed.text, sniffed.encoding);
-  if (!text) {
-    //: %1 is the encoding's name, as shift_jis. No full stop at the end: the error box adds it.
-    Fail(QCoreApplication::translate("PageFile",
-                                     "The page is written in the %1 encoding, which this system "
-                                     "cannot read")
-             .arg(FromUtf8(sniffed.encoding)));
-  }
-  return std::move(*text);
-}
-
 TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel) {
-  // The page as UTF-8, as DecodePage reads it, held once where it can be (the page may be 256
-  // MiB): a file in well-formed UTF-8 is its own text, one in Windows-1252 is converted to UTF-8
-  // straight from its bytes, and only the others go through Qt's converters, each form of the
-  // text let go as soon as the next is made.
+  // The page as UTF-8, decoded as a browser decodes a file it opens from disk (SniffPageEncoding),
+  // held once where it can be (the page may be 256 MiB): a file in well-formed UTF-8 is its own
+  // text, one in Windows-1252 is converted to UTF-8 straight from its bytes, and only the others go
+  // through Qt's converters, each form of the text let go as soon as the next is made.
   QByteArray bytes;
   std::string converted;
   std::string_view page;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QString>
 #include <atomic>
 #include <optional>
@@ -32,10 +31,5 @@ constexpr qint64 kMostPageFileBytes = qint64(256) << 20;
 // Meant for a thread of its own: setting `cancel` stops it with TCancelled (core/HtmlTree.h).
 // What it takes is bounded by the parse's limits for each byte of the file.
 TPageFile ReadPageFile(const QString& path, const std::atomic<bool>* cancel = nullptr);
-
-// A page's bytes as text, decoded the way a browser decodes a file it opens from disk
-// (SniffPageEncoding, core/PageEncoding.h); one that names the "replacement" encoding is one
-// U+FFFD, as browsers show it. An encoding this system's Qt cannot decode throws valedix::Error.
-QString DecodePage(QByteArrayView bytes);
 
 }  // namespace valedix

@@ -19,10 +19,11 @@ import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
-spec = importlib.util.spec_from_file_location(
+# The walker's own helpers, from the file beside this one.
+walker = importlib.util.spec_from_file_location(
     "accessible_tree", os.path.join(os.path.dirname(__file__), "accessible-tree.py"))
-tree = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(tree)
+tree = importlib.util.module_from_spec(walker)
+walker.loader.exec_module(tree)
 
 
 def translations(path):
