@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "ui/ProgramSettings.h"
@@ -38,6 +39,9 @@ bool KeepWork(const QString& path, const TKeptWork& work) {
 }
 
 std::optional<TKeptWork> KeptWork(const QString& path) {
+  // Asked first, as the first start has nothing kept: a failed open words its reason, in the
+  // user's language, from Qt's translation, which the start-up otherwise never reads.
+  if (!QFileInfo::exists(path)) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   QDataStream in(&file);

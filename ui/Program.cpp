@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "ui/KeptWork.h"
 #include "ui/MainForm.h"
@@ -55,10 +56,10 @@ int RunValedix(int argc, char** argv, const TStartObserver& beforeShow) {
   // The language is chosen from the user's before the application is built (the choice needs no
   // application), so that the banner in that language is decoded while it is built; the window
   // then speaks the same language.
-  const QString language = ProgramLanguageFor(QLocale::system().uiLanguages());
-  TMainForm::DecodePicturesAhead(language);
+  TChosenLanguage language = ChooseProgramLanguage(QLocale::system().uiLanguages());
+  TMainForm::DecodePicturesAhead(language.language);
   QApplication app(argc, argv);
-  SetProgramLanguage({language});
+  InstallProgramLanguage(std::move(language));
   // The main window owns everything else: its controls, the skin that draws its panels, and the
   // About box and save dialog once they are first needed.
   TMainForm mainForm;

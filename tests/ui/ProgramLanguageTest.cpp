@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QtTest>
+#include <future>
 
 #include "ui/ProgramLanguage.h"
 
@@ -41,7 +42,14 @@ class ProgramLanguageTest : public QObject {
     };
     const QStringList english{"Start afresh", "&Open"};
     QCOMPARE(SetProgramLanguage({"it-IT", "it"}), QString("it"));
+    // Qt's translation is read when Qt first asks for one of its words, here from another thread,
+    // as a page being read on a worker may.
+    const QString openOnWorker =
+        std::async(std::launch::async, [] {
+          return QCoreApplication::translate("QFileDialog", "&Open");
+        }).get();
     const QStringList italian = words();
+    QCOMPARE(openOnWorker, italian[1]);
     QVERIFY2(italian[0] != english[0], qPrintable(italian[0]));
     QVERIFY2(italian[1] != english[1], qPrintable(italian[1]));
     QCOMPARE(SetProgramLanguage({"en-US"}), QString("en"));
