@@ -77,15 +77,16 @@ build_dep() {
 build_qt() {
   local tree=$1 work=$2
   mkdir -p "$work"
-  # Only what Valedix uses: Core, Gui, Widgets and Test, with Qt's own copies of the PNG and
-  # text libraries (the program decodes its JPEG pictures with libjpeg-turbo itself). The host
-  # tools (moc, rcc, uic) are Debian's. Debian's tarball lacks the Windows tablet sources.
+  # Only what Valedix uses: Core, Gui, Widgets and Test, without OpenGL, with Qt's own copies of
+  # the PNG and text libraries (the program decodes its JPEG pictures with libjpeg-turbo itself).
+  # The host tools (moc, rcc, uic) are Debian's. Debian's tarball lacks the Windows tablet sources.
   (cd "$work" && "$tree/configure" -prefix "$prefix/qt" \
     -xplatform win32-g++ -device-option CROSS_COMPILE=$triple- \
     -qt-host-path /usr -release -shared -nomake examples -nomake tests \
     -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-printsupport \
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent -no-feature-vulkan \
-    -no-feature-jpeg -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
+    -no-feature-jpeg -no-opengl -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre \
+    -qt-doubleconversion \
     -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
   cmake --build "$work"
   cmake --install "$work"
