@@ -26,11 +26,12 @@ constexpr char kLanguageProperty[] = "valedixLanguage";
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
     "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
-// Qt's own translation: beside the program where it brings them (the Windows build), else where
-// the system's Qt keeps them. Empty when there is none for the language.
+// Qt's own translation: beside the program where it brings one (the Windows build), else where
+// the system's Qt keeps its. Empty when there is none for the language.
 QString QtTranslationFile(const QString& language) {
-  for (const QString& folder : {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+  for (const QString& folder :
+       {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
     for (const QString& name : {language, language.section(u'_', 0, 0)}) {
       const QString file = folder + QStringLiteral("/qtbase_") + name + QStringLiteral(".qm");
       if (QFileInfo::exists(file)) return file;

@@ -44,10 +44,9 @@ class ProgramLanguageTest : public QObject {
     QCOMPARE(SetProgramLanguage({"it-IT", "it"}), QString("it"));
     // Qt's translation is read when Qt first asks for one of its words, here from another thread,
     // as a page being read on a worker may.
-    const QString openOnWorker =
-        std::async(std::launch::async, [] {
-          return QCoreApplication::translate("QFileDialog", "&Open");
-        }).get();
+    const QString openOnWorker = std::async(std::launch::async, [] {
+                                   return QCoreApplication::translate("QFileDialog", "&Open");
+                                 }).get();
     const QStringList italian = words();
     QCOMPARE(openOnWorker, italian[1]);
     QVERIFY2(italian[0] != english[0], qPrintable(italian[0]));
