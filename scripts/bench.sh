@@ -41,7 +41,8 @@ google_benchmark TextBoundaryBench "$repetitions"
 google_benchmark BoxesBench 5
 echo "== StartupBench"
 LANGUAGE=en "$bin/StartupBench" --runs "$runs" --json "$out/StartupBench.json" | tail -n 3
-# And in German: the program then loads its own translation and Qt's before its first paint.
+# And in German: the program then reads its own translation before its first paint, and installs
+# Qt's, read when Qt first needs one of its words.
 echo "== StartupBench in German"
 LANGUAGE=de "$bin/StartupBench" --runs "$runs" --tag de --json "$out/StartupBench-de.json" | tail -n 3
 # Start-up once more on an X server, where a program also connects to the display and makes a
