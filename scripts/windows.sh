@@ -77,16 +77,21 @@ build_dep() {
 build_qt() {
   local tree=$1 work=$2
   mkdir -p "$work"
-  # Only what Valedix uses: Core, Gui, Widgets and Test, without OpenGL, with Qt's own copies of
-  # the PNG and text libraries (the program decodes its JPEG pictures with libjpeg-turbo itself).
+  # Only what Valedix uses: Core, Gui, Widgets and Test, without OpenGL and without the widgets
+  # that neither the program nor Qt's dialogs use, with Qt's own copies of the PNG and text
+  # libraries (the program decodes its JPEG pictures with libjpeg-turbo itself).
   # The host tools (moc, rcc, uic) are Debian's. Debian's tarball lacks the Windows tablet sources.
   (cd "$work" && "$tree/configure" -prefix "$prefix/qt" \
     -xplatform win32-g++ -device-option CROSS_COMPILE=$triple- \
     -qt-host-path /usr -release -shared -nomake examples -nomake tests \
     -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-printsupport \
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent -no-feature-vulkan \
-    -no-feature-jpeg -no-opengl -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre \
-    -qt-doubleconversion \
+    -no-feature-jpeg -no-opengl -no-feature-graphicsview -no-feature-mdiarea \
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog \
+    -no-feature-fontdialog -no-feature-wizard -no-feature-undoview \
+    -no-feature-columnview -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit \
+    -no-feature-movie -no-feature-pdf -no-feature-textodfwriter \
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
     -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
   cmake --build "$work"
   cmake --install "$work"
