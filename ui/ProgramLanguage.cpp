@@ -1,7 +1,6 @@
 #include "ui/ProgramLanguage.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -108,10 +107,6 @@ QString InstallProgramLanguage(TChosenLanguage chosen) {
 
 QString SetProgramLanguage(const QStringList& languages) {
   return InstallProgramLanguage(ChooseProgramLanguage(languages));
-}
-
-QString ProgramLanguageFor(const QStringList& languages) {
-  return ChooseProgramLanguage(languages).language;
 }
 
 QString ProgramLanguage() {

@@ -28,9 +28,6 @@ QString InstallProgramLanguage(TChosenLanguage chosen);
 // The same for the language chosen from this list.
 QString SetProgramLanguage(const QStringList& languages = QLocale().uiLanguages());
 
-// The language that ChooseProgramLanguage would choose from the same list, and nothing kept.
-QString ProgramLanguageFor(const QStringList& languages);
-
 // The language the program speaks, as SetProgramLanguage named it: "de", "pt_BR", or "en".
 QString ProgramLanguage();
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <utility>
 
 #include "tests/ui/UiTestSupport.h"
 #include "ui/PictureBytes.h"
@@ -166,10 +167,10 @@ class BackgroundTest : public test::MainWindowTestBase {
     const auto backToEnglish = qScopeGuard([] { SetProgramLanguage({"en"}); });
 
     const int total = TJpegPicture::TotalDecodeCount();
-    const QString chosen = ProgramLanguageFor(userLanguages);
-    QCOMPARE(chosen, language);
-    TMainForm::DecodePicturesAhead(chosen);
-    QCOMPARE(SetProgramLanguage({chosen}), language);
+    TChosenLanguage chosen = ChooseProgramLanguage(userLanguages);
+    QCOMPARE(chosen.language, language);
+    TMainForm::DecodePicturesAhead(chosen.language);
+    QCOMPARE(InstallProgramLanguage(std::move(chosen)), language);
     TMainForm form;
     form.grab();
     QCOMPARE(TJpegPicture::TotalDecodeCount(), total + 2);
