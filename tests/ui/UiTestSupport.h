@@ -35,14 +35,16 @@ class MessageWatch {
   QTimer m_poll;
 };
 
-// Acts on the next modal window of type T (message box, file dialog, About box) once it is up,
-// the way a user would answer it; the test itself is blocked inside that window's loop meanwhile.
+// Acts on the next modal window of type T (message box, file dialog, About box) once it is up
+// and has the keyboard, the way a user would answer it; the test itself is blocked inside that
+// window's loop meanwhile. Until the window is active its file dialog's name box has no focus,
+// and a name set there then loses to the file the dialog has selected in its list.
 template <typename T>
 void WhenModal(std::function<void(T*)> act) {
   auto* poll = new QTimer(qApp);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
     T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!modal || !modal->isVisible()) return;
+    if (!modal || !modal->isVisible() || !modal->isActiveWindow()) return;
     poll->stop();
     poll->deleteLater();
     act(modal);
