@@ -288,6 +288,17 @@ class TChecker {
   // else the outermost), or else the first box that leaves an element open.
   TPageWarning Culprit(size_t at, const THtmlNode* landmark,
                        Feature breaks = Feature::ExitPopUp) const {
+    // The title's text is read as text only in an HTML <title>. Where a box before it leaves an
+    // <svg> or <math> open, the title is theirs and its text markup: what that markup breaks,
+    // the box that opened them broke.
+    const size_t title = FindInTemplate("<title>", 0);
+    if (title < at) {
+      const THtmlNode* element = ElementAt(title);
+      if (element != nullptr && element->foreign) {
+        at = title;
+        landmark = element;
+      }
+    }
     const THtmlNode* outermost = nullptr;
     const THtmlNode* reader = NoscriptHolding(at);
     for (const THtmlNode& node : m_tree.nodes) {

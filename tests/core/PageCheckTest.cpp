@@ -227,6 +227,7 @@ TEST(PageCheck, ChecksTheSalesPageHead) {
   const struct {
     std::string head;
     std::optional<TPageWarning> warning;
+    std::string title = "Offer";
   } cases[] = {
       {"<!DOCTYPE html>\r\n<html lang=de>\r\n<head>\r\n<style>p { color: red }</style>\r\n"
        "<script src=\"shop.js\"></script>\r\n</head>\r\n<body class=landing>",
@@ -243,11 +244,19 @@ TEST(PageCheck, ChecksTheSalesPageHead) {
        Found(Finding::ElementLeftOpen, kHead, "noscript")},
       {"<head><script>if (ExitPop) {}</script>", Found(Finding::ScriptUsesPopUp, kHead, "ExitPop")},
       {"<svg><!", std::nullopt},
+      // Unfinished, an <svg> or <math> takes in the charset label and makes the title theirs,
+      // its text markup: the <h1> in it stays open and takes the pop-up's divisions in. The head
+      // is to blame, not the title.
+      {"<math", Found(Finding::ElementLeftOpen, kHead, "math"), "<h1>Sale"},
+      {"<svg", Found(Finding::ElementLeftOpen, kHead, "svg"), "<h1>Sale"},
+      {"<math", Found(Finding::CharsetLabelHidden, kHead, {}, TPageFeature::Characters),
+       "<h1>Sale</h1>"},
   };
   for (const auto& c : cases) {
-    TPageInputs inputs = test::SamePageInputs("Wait!", "Offer", "<p>Buy</p>");
+    TPageInputs inputs = test::SamePageInputs("Wait!", c.title, "<p>Buy</p>");
     inputs.SalesPageHead = c.head;
-    EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)), c.warning) << c.head;
+    EXPECT_EQ(CheckPage(BuildPageWithParts(inputs, LoadTemplate)), c.warning)
+        << c.head << " " << c.title;
   }
 }
 
