@@ -288,13 +288,14 @@ class TChecker {
   // else the outermost), or else the first box that leaves an element open.
   TPageWarning Culprit(size_t at, const THtmlNode* landmark,
                        Feature breaks = Feature::ExitPopUp) const {
-    // The title's text is read as text only in an HTML <title>. Where a box before it leaves an
-    // <svg> or <math> open, the title is theirs and its text markup: what that markup breaks,
-    // the box that opened them broke.
+    // The title's text is read as text only in an HTML <title>. Where a box before it takes the
+    // title's start tag in, or leaves open what the parser ignores it in (a <frameset>, a
+    // <select>) or reads it as SVG or MathML in, the title's text is markup: what that markup
+    // breaks, the box before the title broke.
     const size_t title = FindInTemplate("<title>", 0);
     if (title < at) {
       const THtmlNode* element = ElementAt(title);
-      if (element != nullptr && element->foreign) {
+      if (element == nullptr || element->foreign) {
         at = title;
         landmark = element;
       }
@@ -303,7 +304,7 @@ class TChecker {
     const THtmlNode* reader = NoscriptHolding(at);
     for (const THtmlNode& node : m_tree.nodes) {
       if (&node == landmark || !node.begin || *node.begin >= at || node.sourceEnd <= at) continue;
-      if (node.kind == Kind::Text) continue;
+      if (node.kind == Kind::Text || InItsPlace(node, at)) continue;
       if (SourceAt(*node.begin) == TPageSource::Template) continue;
       if (outermost == nullptr) outermost = &node;
       if (node.kind == Kind::Comment || IsTextReader(node.tag)) reader = &node;
@@ -353,6 +354,13 @@ class TChecker {
       }
     }
     return std::nullopt;
+  }
+
+  // A <body> or <html> that a box writes holds the pop-up where it belongs, unless its start tag
+  // runs on over the place.
+  static bool InItsPlace(const THtmlNode& node, size_t at) {
+    return node.kind == Kind::Element && !node.foreign && (node.tag == "body" || node.tag == "html") &&
+           node.startTagEnd && *node.startTagEnd <= at;
   }
 
   // Elements whose content the tokenizer reads as text up to their own end tag.
@@ -408,7 +416,7 @@ class TChecker {
   const THtmlNode* FirstLeftOpen(size_t at) const {
     for (const THtmlNode& node : m_tree.nodes) {
       if (node.kind != Kind::Element || !node.begin || *node.begin >= at ||
-          IsFormatting(node.tag)) {
+          IsFormatting(node.tag) || InItsPlace(node, at)) {
         continue;
       }
       const TPagePart* part = PartAt(*node.begin);

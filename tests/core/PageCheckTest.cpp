@@ -251,6 +251,12 @@ TEST(PageCheck, ChecksTheSalesPageHead) {
       {"<svg", Found(Finding::ElementLeftOpen, kHead, "svg"), "<h1>Sale"},
       {"<math", Found(Finding::CharsetLabelHidden, kHead, {}, TPageFeature::Characters),
        "<h1>Sale</h1>"},
+      // In a <frameset> the parser ignores the title's tags, and the title's "<!--" is a comment.
+      {"<frameset>", Found(Finding::ElementLeftOpen, kHead, "frameset"), "<!-- Offer"},
+      // An end tag that runs on over the title takes its start tag in.
+      {"</p class='", Found(Finding::MarkupUnfinished, kHead)},
+      // A <body> in the title holds the pop-up where it belongs; the head's <div> does not.
+      {"<div>", Found(Finding::ElementLeftOpen, kHead, "div"), "Offer</title><body>"},
   };
   for (const auto& c : cases) {
     TPageInputs inputs = test::SamePageInputs("Wait!", c.title, "<p>Buy</p>");
