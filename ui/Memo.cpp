@@ -143,27 +143,41 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   connect(document(), &QTextDocument::contentsChange, this, &TMemo::NoteChange);
 }
 
-// A re-cut of the pieces that became an undo step of its own changes no text. Undo goes on past
-// such a step to the edit before it, and redo takes it with the edit it follows; nothing is
-// mended in between, so that no new step comes between them.
+void UndoSeenStep(QPlainTextEdit& box, const std::function<QString()>& text) {
+  const QString before = text();
+  do {
+    box.undo();
+  } while (text() == before && box.document()->isUndoAvailable());
+}
+
+void RedoSeenStep(QPlainTextEdit& box, const std::function<QString()>& text) {
+  const QString before = text();
+  do {
+    box.redo();
+  } while (text() == before && box.document()->isRedoAvailable());
+  // The steps after it that change no text go with it, as undo took them.
+  while (box.document()->isRedoAvailable()) {
+    const QString now = text();
+    box.redo();
+    if (text() != now) {
+      box.undo();
+      break;
+    }
+  }
+}
+
+// Nothing is mended while undo and redo go over steps, so that no new step comes between them.
 void TMemo::Undo() {
   EndTypingRun();
-  const QString before = Text();
   m_mending = true;
-  undo();
+  UndoSeenStep(*this, [this] { return Text(); });
   m_mending = false;
-  if (Text() == before && document()->isUndoAvailable()) undo();
 }
 
 void TMemo::Redo() {
   EndTypingRun();
   m_mending = true;
-  redo();
-  if (document()->isRedoAvailable()) {
-    const QString before = Text();
-    redo();
-    if (Text() != before) undo();
-  }
+  RedoSeenStep(*this, [this] { return Text(); });
   m_mending = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <functional>
 #include <optional>
 
 namespace valedix {
@@ -43,9 +44,10 @@ class TMemo : public QPlainTextEdit {
   // Puts `text` at the cursor in place of the selection, as one undo step, as pasting does.
   void InsertText(const QString& text);
 
-  // Undo and redo as the keys and the context menu give them: where re-cutting a long line into
-  // pieces became an undo step of its own after the edit that grew the line (a run of typing is
-  // not an edit block, so it cannot be joined), it goes with that edit.
+  // Undo and redo as the keys and the context menu give them, a step the user sees each time
+  // (UndoSeenStep): re-cutting a long line into pieces, an undo step of its own after the edit
+  // that grew the line (a run of typing is not an edit block, so it cannot be joined), goes with
+  // that edit.
   void Undo();
   void Redo();
 
@@ -98,5 +100,11 @@ class TMemo : public QPlainTextEdit {
   bool m_typingKey = false;
   void EndTypingRun();
 };
+
+// Undo and redo in a box by a step the user sees: a step that changes no text goes with the edit
+// before it. Qt makes Enter two steps, one of which changes nothing, and pasting the selection's
+// own text is a step that changes nothing too; the text is read with `text`.
+void UndoSeenStep(QPlainTextEdit& box, const std::function<QString()>& text);
+void RedoSeenStep(QPlainTextEdit& box, const std::function<QString()>& text);
 
 }  // namespace valedix

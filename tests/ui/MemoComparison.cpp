@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -19,12 +20,24 @@ namespace valedix::test {
 namespace {
 
 // A plain box whose copy keeps every character: Qt's own turns no-break spaces into spaces and
-// line separators into line breaks, which a TMemo's copy must not be measured against.
+// line separators into line breaks, which a TMemo's copy must not be measured against. Its undo
+// and redo take a step the user sees, as the TMemo's do.
 class TReferenceBox : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool undoes = event->matches(QKeySequence::Undo);
+    if (isReadOnly() || (!undoes && !event->matches(QKeySequence::Redo))) {
+      QPlainTextEdit::keyPressEvent(event);
+      return;
+    }
+    const auto text = [this] { return toPlainText(); };
+    undoes ? UndoSeenStep(*this, text) : RedoSeenStep(*this, text);
+    event->accept();
+  }
+
   QMimeData* createMimeDataFromSelection() const override {
     auto* data = new QMimeData;
     data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));

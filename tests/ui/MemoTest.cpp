@@ -318,6 +318,33 @@ class MemoTest : public QObject {
     QCOMPARE(m_memo->Text(), Held(text));
     QCOMPARE(m_memo->Text(), m_memo->document()->toPlainText());
   }
+
+  // Each Ctrl+Z takes back an edit the user sees, and each Ctrl+Shift+Z puts one back: Qt makes
+  // Enter two steps, one of which changes nothing, and a paste of the selection's own text
+  // changes nothing.
+  void EachUndoAndRedoIsAnEditTheUserSees() {
+    Show();
+    m_memo->setFocus();
+    m_memo->SetPlainText("first");
+    m_memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(m_memo, Qt::Key_Return);
+    QTest::keyClick(m_memo, Qt::Key_Return);
+    m_memo->selectAll();
+    m_memo->copy();
+    m_memo->paste();
+    QTest::keyClick(m_memo, Qt::Key_Return);
+    QTest::keyClicks(m_memo, "last");
+    const QStringList states{"first", "first\n", "first\n\n", "first\n\n\n", "first\n\n\nlast"};
+    QCOMPARE(m_memo->Text(), states.back());
+    for (qsizetype n = states.size() - 2; n >= 0; --n) {
+      QTest::keySequence(m_memo, QKeySequence::Undo);
+      QCOMPARE(m_memo->Text(), states[n]);
+    }
+    for (qsizetype n = 1; n < states.size(); ++n) {
+      QTest::keySequence(m_memo, QKeySequence::Redo);
+      QCOMPARE(m_memo->Text(), states[n]);
+    }
+  }
 };
 
 QTEST_MAIN(MemoTest)
