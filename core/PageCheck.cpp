@@ -309,7 +309,8 @@ class TChecker {
       if (outermost == nullptr) outermost = &node;
       if (node.kind == Kind::Comment || IsTextReader(node.tag)) reader = &node;
     }
-    const THtmlNode* holder = reader != nullptr ? reader : outermost;
+    const THtmlNode* holder = reader != nullptr ? reader : HeldIn(landmark);
+    if (holder == nullptr) holder = outermost;
     if (holder == nullptr) holder = FirstLeftOpen(at);
     if (holder == nullptr) {
       if (auto unfinished = TagRunningToTheEnd(at)) return *unfinished;
@@ -354,6 +355,27 @@ class TChecker {
       }
     }
     return std::nullopt;
+  }
+
+  // What holds the template's element where it must not be: of the elements about it that boxes
+  // wrote, other than formatting ones (reopened about it, they do no harm) and a <body> or
+  // <html>, those of the innermost box, and of them the outermost, which the user closes. A
+  // <table> a box leaves open, say, holds the pop-up's divisions only through a <template> that
+  // a later box opens in it.
+  const THtmlNode* HeldIn(const THtmlNode* element) const {
+    if (element == nullptr) return nullptr;
+    const THtmlNode* held = nullptr;
+    const TPagePart* box = nullptr;
+    for (const THtmlNode* node = &m_tree.Parent(*element); node->kind == Kind::Element;
+         node = &m_tree.Parent(*node)) {
+      if (!node->begin || IsFormatting(node->tag) || InItsPlace(*node, *element->begin)) continue;
+      const TPagePart* part = PartAt(*node->begin);
+      if (held != nullptr && part != box) break;
+      if (part == nullptr || part->source == TPageSource::Template) continue;
+      held = node;
+      box = part;
+    }
+    return held;
   }
 
   // A <body> or <html> that a box writes holds the pop-up where it belongs, unless its start tag

@@ -257,6 +257,8 @@ TEST(PageCheck, ChecksTheSalesPageHead) {
       {"</p class='", Found(Finding::MarkupUnfinished, kHead)},
       // A <body> in the title holds the pop-up where it belongs; the head's <div> does not.
       {"<div>", Found(Finding::ElementLeftOpen, kHead, "div"), "Offer</title><body>"},
+      // The title's <table> holds the pop-up's divisions only through the head's <template>.
+      {"<template>", Found(Finding::ElementLeftOpen, kHead, "template"), "Offer</title><table>"},
   };
   for (const auto& c : cases) {
     TPageInputs inputs = test::SamePageInputs("Wait!", c.title, "<p>Buy</p>");
