@@ -300,16 +300,22 @@ class TChecker {
         landmark = element;
       }
     }
-    const THtmlNode* outermost = nullptr;
+    const THtmlNode *outermost = nullptr, *runningOn = nullptr;
     const THtmlNode* reader = NoscriptHolding(at);
     for (const THtmlNode& node : m_tree.nodes) {
       if (&node == landmark || !node.begin || *node.begin >= at || node.sourceEnd <= at) continue;
       if (node.kind == Kind::Text || InItsPlace(node, at)) continue;
       if (SourceAt(*node.begin) == TPageSource::Template) continue;
-      if (outermost == nullptr) outermost = &node;
       if (node.kind == Kind::Comment || IsTextReader(node.tag)) reader = &node;
+      if (node.startTagEnd && *node.startTagEnd > at) {
+        runningOn = &node;
+      } else if (outermost == nullptr && !IsFormatting(node.tag)) {
+        outermost = &node;
+      }
     }
-    const THtmlNode* holder = reader != nullptr ? reader : HeldIn(landmark);
+    // What reads the place as text, else a start tag that runs on over it, else what holds it.
+    const THtmlNode* holder = reader != nullptr ? reader : runningOn;
+    if (holder == nullptr) holder = HeldIn(landmark);
     if (holder == nullptr) holder = outermost;
     if (holder == nullptr) holder = FirstLeftOpen(at);
     if (holder == nullptr) {

@@ -259,6 +259,10 @@ TEST(PageCheck, ChecksTheSalesPageHead) {
       {"<div>", Found(Finding::ElementLeftOpen, kHead, "div"), "Offer</title><body>"},
       // The title's <table> holds the pop-up's divisions only through the head's <template>.
       {"<template>", Found(Finding::ElementLeftOpen, kHead, "template"), "Offer</title><table>"},
+      // The head's start tag, its quote left open, takes MainBody's in; the title's <s> about it
+      // does no harm.
+      {"<html><link rel=\"style", Found(Finding::TagUnfinished, kHead, "link"),
+       "Offer</title><s><p>"},
   };
   for (const auto& c : cases) {
     TPageInputs inputs = test::SamePageInputs("Wait!", c.title, "<p>Buy</p>");
