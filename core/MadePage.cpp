@@ -88,9 +88,14 @@ class TPattern {
 
   // Reads the page, offering each whole reading to `take` until it takes one; false when none
   // is taken, or when reading would take more tries than a page the program made ever needs (a
-  // page made to look like one many times over).
+  // page made to look like one many times over). What a try and a reading offered cost grows
+  // with the page, so a small page may take more of them: a title of many lines that each end
+  // in "</title>" is read at the last of them.
   bool Read(std::string_view page, const std::function<bool(const TSlots&)>& take) const {
     TSlots slots;
+    const size_t size = std::max<size_t>(page.size(), 1);
+    m_mostTries = std::max<size_t>(kMostTries, kTriedBytes / size);
+    m_mostReadings = std::max<size_t>(kMostReadings, kReadBytes / size);
     m_tries = m_readings = 0;
     m_take = &take;
     return ReadFrom(page, 0, 0, slots);
@@ -105,7 +110,7 @@ class TPattern {
   bool ReadFrom(std::string_view page, size_t item, size_t at, TSlots& slots) const {
     if (item == m_items.size()) {
       return at == page.size() &&
-             (++m_readings > kMostReadings ? (m_tries = kMostTries, false) : (*m_take)(slots));
+             (++m_readings > m_mostReadings ? (m_tries = m_mostTries, false) : (*m_take)(slots));
     }
     const TItem& current = m_items[item];
     if (current.slot == kSlotCount) {
@@ -120,16 +125,18 @@ class TPattern {
     const std::string& next = m_items[item + 1].text;
     for (size_t end = page.find(next, at); end != std::string_view::npos;
          end = page.find(next, end + 1)) {
-      if (++m_tries > kMostTries) return false;
+      if (++m_tries > m_mostTries) return false;
       slots[current.slot] = page.substr(at, end - at);
       if (ReadFrom(page, item + 1, end, slots)) return true;
     }
     return false;
   }
 
-  static constexpr int kMostTries = 1000, kMostReadings = 8;
+  // At least this many, or as many as make up this much of the page's size.
+  static constexpr size_t kMostTries = 1000, kMostReadings = 8;
+  static constexpr size_t kTriedBytes = size_t(256) << 20, kReadBytes = size_t(16) << 20;
   std::vector<TItem> m_items;
-  mutable int m_tries = 0, m_readings = 0;
+  mutable size_t m_tries = 0, m_readings = 0, m_mostTries = 0, m_mostReadings = 0;
   mutable const std::function<bool(const TSlots&)>* m_take = nullptr;
 };
 

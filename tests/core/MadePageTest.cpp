@@ -47,6 +47,7 @@ TEST(MadePage, EveryInputComesBackByTable) {
     std::string head;
     bool newPage, inPage, utf8;
     std::string readHead = head;  // the templates' doctype reads as the program's, not the frame's
+    std::string title = "My &amp; Offer \xe9";
   } cases[] = {
       {"same page, templates' frame", "", false, false, false},
       {"new page, in-page box", "", true, true, false},
@@ -62,11 +63,18 @@ TEST(MadePage, EveryInputComesBackByTable) {
       {"frame whose head holds a script like the pop-up's",
        "<head><script type='text/javascript'>\r\nvar shop = 1;</script></head><body>", false, false,
        false},
+      // The title could end at any of its lines; it reads back whole however many there are.
+      {"frame and a title of many lines that each end in </title>", "<link rel=stylesheet>",
+       false, false, true, "<link rel=stylesheet>", [] {
+         std::string title;
+         for (int line = 0; line < 40; ++line) title += "Offer</title>\r\n";
+         return title;
+       }()},
   };
   for (const auto& c : cases) {
     TPageInputs inputs;
     inputs.DialogText = tricky;
-    inputs.SalesPageTitle = "My &amp; Offer \xe9";
+    inputs.SalesPageTitle = c.title;
     inputs.SalesPageHead = c.head;
     inputs.SalesPageMemo = "<div id=\"Offer\">\r\n<p>Buy</p></div>\r\n</div>\r\n\r\n\r\n";
     inputs.NewHTML = c.newPage;
