@@ -498,7 +498,10 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
   // A key that types a character goes on with the run of typing; any other ends it first, so that
   // the cut the run may need joins the run's own step.
   const Qt::KeyboardModifiers held = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-  const bool types = !isReadOnly() && !event->text().isEmpty() && event->text().front().isPrint() &&
+  // A character past U+FFFF, an emoji say, comes as two UTF-16 units: the first alone is no
+  // printable character.
+  const bool types = !isReadOnly() && !event->text().isEmpty() &&
+                     QChar::isPrint(event->text().toUcs4().front()) &&
                      (held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier)) &&
                      !textCursor().hasSelection();
   if (!types) EndTypingRun();

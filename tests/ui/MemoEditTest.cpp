@@ -113,6 +113,9 @@ class MemoEditTest : public QObject {
         << "text=long(8190,1) | at 8190 | type \u20acXab | at 8190 | type \u20acXX | ctrl+z | "
            "ctrl+shift+z"
         << false;
+    QTest::newRow("type an emoji across the long-line limit, then undo the whole run")
+        << "text=long(8190,1) | at 8190 | type \"\u4e2d\u6587\U0001f600 \" | ctrl+z | enter"
+        << false;
 
     // Where the rows start: as in the one line the pieces make, until a piece is edited.
     QTest::newRow("Down over a piece cut just after a line separator")
