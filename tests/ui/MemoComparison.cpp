@@ -33,7 +33,8 @@ class TReferenceBox : public QPlainTextEdit {
       QPlainTextEdit::keyPressEvent(event);
       return;
     }
-    const auto text = [this] { return toPlainText(); };
+    // Raw, as plain text would read a line separator as a line break.
+    const auto text = [this] { return document()->toRawText(); };
     undoes ? UndoSeenStep(*this, text) : RedoSeenStep(*this, text);
     event->accept();
   }
