@@ -283,9 +283,11 @@ class TChecker {
     return true;
   }
 
-  // Says what took the template's text at `at` from where it belongs: an element or comment
-  // typed into a box that holds that place (the innermost one that reads what follows as text,
-  // else the outermost), or else the first box that leaves an element open.
+  // Says what took the template's text at `at` (the element `landmark`, if the tree has it) from
+  // where it belongs, of what a box typed: the innermost element or comment that reads the place
+  // as text, else a start tag that runs on over it, else what holds the landmark (HeldIn), else
+  // the outermost element about the place that is not a formatting one, or else the first box
+  // that leaves an element open.
   TPageWarning Culprit(size_t at, const THtmlNode* landmark,
                        Feature breaks = Feature::ExitPopUp) const {
     // The title's text is read as text only in an HTML <title>. Where a box before it takes the
@@ -387,8 +389,9 @@ class TChecker {
   // A <body> or <html> that a box writes holds the pop-up where it belongs, unless its start tag
   // runs on over the place.
   static bool InItsPlace(const THtmlNode& node, size_t at) {
-    return node.kind == Kind::Element && !node.foreign && (node.tag == "body" || node.tag == "html") &&
-           node.startTagEnd && *node.startTagEnd <= at;
+    return node.kind == Kind::Element && !node.foreign &&
+           (node.tag == "body" || node.tag == "html") && node.startTagEnd &&
+           *node.startTagEnd <= at;
   }
 
   // Elements whose content the tokenizer reads as text up to their own end tag.

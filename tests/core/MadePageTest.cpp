@@ -64,8 +64,9 @@ TEST(MadePage, EveryInputComesBackByTable) {
        "<head><script type='text/javascript'>\r\nvar shop = 1;</script></head><body>", false, false,
        false},
       // The title could end at any of its lines; it reads back whole however many there are.
-      {"frame and a title of many lines that each end in </title>", "<link rel=stylesheet>",
-       false, false, true, "<link rel=stylesheet>", [] {
+      {"frame and a title of many lines that each end in </title>", "<link rel=stylesheet>", false,
+       false, true, "<link rel=stylesheet>",
+       [] {
          std::string title;
          for (int line = 0; line < 40; ++line) title += "Offer</title>\r\n";
          return title;
