@@ -77,9 +77,10 @@ build_dep() {
 build_qt() {
   local tree=$1 work=$2
   mkdir -p "$work"
-  # Only what Valedix uses: Core, Gui, Widgets and Test, without OpenGL and without the widgets
-  # that neither the program nor Qt's dialogs use, with Qt's own copies of the PNG and text
-  # libraries (the program decodes its JPEG pictures with libjpeg-turbo itself).
+  # Only what Valedix uses: Core, Gui, Widgets and Test, without OpenGL, without the Direct2D
+  # platform plug-in (the program ships the windows one) and without the widgets that neither the
+  # program nor Qt's dialogs use, with Qt's own copies of the PNG and text libraries (the program
+  # decodes its JPEG pictures with libjpeg-turbo itself).
   # The host tools (moc, rcc, uic) are Debian's. Debian's tarball lacks the Windows tablet sources.
   (cd "$work" && "$tree/configure" -prefix "$prefix/qt" \
     -xplatform win32-g++ -device-option CROSS_COMPILE=$triple- \
@@ -90,7 +91,7 @@ build_qt() {
     -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog \
     -no-feature-fontdialog -no-feature-wizard -no-feature-undoview \
     -no-feature-columnview -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit \
-    -no-feature-movie -no-feature-pdf -no-feature-textodfwriter \
+    -no-feature-movie -no-feature-pdf -no-feature-textodfwriter -no-feature-direct2d1_1 \
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
     -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
   cmake --build "$work"
