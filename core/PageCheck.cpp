@@ -286,8 +286,8 @@ class TChecker {
   // Says what took the template's text at `at` (the element `landmark`, if the tree has it) from
   // where it belongs, of what a box typed: the innermost element or comment that reads the place
   // as text, else a start tag that runs on over it, else what holds the landmark (HeldIn), else
-  // the outermost element about the place that is not a formatting one, or else the first box
-  // that leaves an element open.
+  // what stands about the place, chosen as HeldIn chooses, or else the first box that leaves an
+  // element open.
   TPageWarning Culprit(size_t at, const THtmlNode* landmark,
                        Feature breaks = Feature::ExitPopUp) const {
     // The title's text is read as text only in an HTML <title>. Where a box before it takes the
@@ -302,17 +302,22 @@ class TChecker {
         landmark = element;
       }
     }
+    // What stands about the place comes outer first: `outermost` is the outermost element of the
+    // innermost box's, as HeldIn takes it.
     const THtmlNode *outermost = nullptr, *runningOn = nullptr;
+    const TPagePart* box = nullptr;
     const THtmlNode* reader = NoscriptHolding(at);
     for (const THtmlNode& node : m_tree.nodes) {
       if (&node == landmark || !node.begin || *node.begin >= at || node.sourceEnd <= at) continue;
       if (node.kind == Kind::Text || InItsPlace(node, at)) continue;
-      if (SourceAt(*node.begin) == TPageSource::Template) continue;
+      const TPagePart* part = PartAt(*node.begin);
+      if (part == nullptr || part->source == TPageSource::Template) continue;
       if (node.kind == Kind::Comment || IsTextReader(node.tag)) reader = &node;
       if (node.startTagEnd && *node.startTagEnd > at) {
         runningOn = &node;
-      } else if (outermost == nullptr && !IsFormatting(node.tag)) {
+      } else if (!IsFormatting(node.tag) && (outermost == nullptr || part != box)) {
         outermost = &node;
+        box = part;
       }
     }
     // What reads the place as text, else a start tag that runs on over it, else what holds it.

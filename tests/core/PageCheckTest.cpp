@@ -263,6 +263,8 @@ TEST(PageCheck, ChecksTheSalesPageHead) {
       // does no harm.
       {"<html><link rel=\"style", Found(Finding::TagUnfinished, kHead, "link"),
        "Offer</title><s><p>"},
+      // In the head's <select>, inside the title's <p>, MainBody's tag is ignored.
+      {"<select>", Found(Finding::ElementLeftOpen, kHead, "select"), "Offer</title><p>"},
   };
   for (const auto& c : cases) {
     TPageInputs inputs = test::SamePageInputs("Wait!", c.title, "<p>Buy</p>");
