@@ -286,8 +286,8 @@ class TChecker {
   // Says what took the template's text at `at` (the element `landmark`, if the tree has it) from
   // where it belongs, of what a box typed: the innermost element or comment that reads the place
   // as text, else a start tag that runs on over it, else what holds the landmark (HeldIn), else
-  // what stands about the place, chosen as HeldIn chooses, or else the first box that leaves an
-  // element open.
+  // of the elements about the place the one OfTheInnermostBox takes, or else the first box that
+  // leaves an element open.
   TPageWarning Culprit(size_t at, const THtmlNode* landmark,
                        Feature breaks = Feature::ExitPopUp) const {
     // The title's text is read as text only in an HTML <title>. Where a box before it takes the
@@ -302,10 +302,8 @@ class TChecker {
         landmark = element;
       }
     }
-    // What stands about the place comes outer first: `outermost` is the outermost element of the
-    // innermost box's, as HeldIn takes it.
-    const THtmlNode *outermost = nullptr, *runningOn = nullptr;
-    const TPagePart* box = nullptr;
+    const THtmlNode* runningOn = nullptr;
+    std::vector<const THtmlNode*> around;  // the elements about the place, outer first
     const THtmlNode* reader = NoscriptHolding(at);
     for (const THtmlNode& node : m_tree.nodes) {
       if (&node == landmark || !node.begin || *node.begin >= at || node.sourceEnd <= at) continue;
@@ -315,15 +313,15 @@ class TChecker {
       if (node.kind == Kind::Comment || IsTextReader(node.tag)) reader = &node;
       if (node.startTagEnd && *node.startTagEnd > at) {
         runningOn = &node;
-      } else if (!IsFormatting(node.tag) && (outermost == nullptr || part != box)) {
-        outermost = &node;
-        box = part;
+      } else if (node.kind == Kind::Element && !IsFormatting(node.tag)) {
+        around.push_back(&node);
       }
     }
     // What reads the place as text, else a start tag that runs on over it, else what holds it.
     const THtmlNode* holder = reader != nullptr ? reader : runningOn;
     if (holder == nullptr) holder = HeldIn(landmark);
-    if (holder == nullptr) holder = outermost;
+    std::reverse(around.begin(), around.end());
+    if (holder == nullptr) holder = OfTheInnermostBox(around);
     if (holder == nullptr) holder = FirstLeftOpen(at);
     if (holder == nullptr) {
       if (auto unfinished = TagRunningToTheEnd(at)) return *unfinished;
@@ -372,21 +370,27 @@ class TChecker {
 
   // What holds the template's element where it must not be: of the elements about it that boxes
   // wrote, other than formatting ones (reopened about it, they do no harm) and a <body> or
-  // <html>, those of the innermost box, and of them the outermost, which the user closes. A
-  // <table> a box leaves open, say, holds the pop-up's divisions only through a <template> that
-  // a later box opens in it.
+  // <html>, the one OfTheInnermostBox takes.
   const THtmlNode* HeldIn(const THtmlNode* element) const {
     if (element == nullptr) return nullptr;
-    const THtmlNode* held = nullptr;
-    const TPagePart* box = nullptr;
+    std::vector<const THtmlNode*> around;  // inner first
     for (const THtmlNode* node = &m_tree.Parent(*element); node->kind == Kind::Element;
          node = &m_tree.Parent(*node)) {
       if (!node->begin || IsFormatting(node->tag) || InItsPlace(*node, *element->begin)) continue;
       const TPagePart* part = PartAt(*node->begin);
-      if (held != nullptr && part != box) break;
-      if (part == nullptr || part->source == TPageSource::Template) continue;
+      if (part != nullptr && part->source != TPageSource::Template) around.push_back(node);
+    }
+    return OfTheInnermostBox(around);
+  }
+
+  // Of the elements that boxes wrote about a place, inner first: those of the innermost box, and
+  // of them the outermost, which the user closes. A <table> a box leaves open, say, holds the
+  // pop-up's divisions only through a <template> that a later box opens in it.
+  const THtmlNode* OfTheInnermostBox(const std::vector<const THtmlNode*>& innerFirst) const {
+    const THtmlNode* held = nullptr;
+    for (const THtmlNode* node : innerFirst) {
+      if (held != nullptr && PartAt(*node->begin) != PartAt(*held->begin)) break;
       held = node;
-      box = part;
     }
     return held;
   }
